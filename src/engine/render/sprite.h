@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace orv {
+
+class Texture;
+
+// One baked picture. Its measures are design pixels around its pivot, y up.
+struct Sprite {
+  std::string name;
+  Rect box;      // the frame it was drawn in
+  Rect ink;      // the part of the frame that is not transparent
+  Insets slice;  // nine-slice borders; all zero for an ordinary picture
+  Texture* page = nullptr;
+  Rect uv;  // where `ink` lies on the page: `uv.min` goes with `ink.min`
+
+  Vec2 Size() const { return box.Size(); }
+  bool Sliced() const { return slice.Total() != Vec2(0, 0); }
+};
+
+// The picture of that name, or null. The pointer lasts as long as the engine; its pixels load when drawn.
+const Sprite* FindSprite(std::string_view name);
+
+}  // namespace orv
