@@ -1,0 +1,88 @@
+#include "baker/pictures/image.h"
+
+#include <librsvg/rsvg.h>
+#include <png.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace orv::baker {
+namespace {
+
+constexpr png_uint_32 kPixelFormat =
+    std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+
+}  // namespace
+
+Image Image::Cropped(Rect rect) const {
+  Image part(rect.width, rect.height);
+  for (int y = 0; y < rect.height; ++y) {
+    for (int x = 0; x < rect.width; ++x) part.At(x, y) = At(rect.x + x, rect.y + y);
+  }
+  return part;
+}
+
+Rect Image::InkBounds() const {
+  int left = width, top = height, right = 0, bottom = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (At(x, y) == 0) continue;
+      left = std::min(left, std::max(x - 1, 0));
+      top = std::min(top, std::max(y - 1, 0));
+      right = std::max(right, std::min(x + 2, width));
+      bottom = std::min(y + 2, height);
+    }
+  }
+  return left < right ? Rect{left, top, right - left, bottom - top} : Rect{0, 0, 1, 1};
+}
+
+Canvas OpenCanvas(Image& image) {
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, image.width, image.height,
+      image.width * sizeof(uint32_t));
+  Canvas canvas(cairo_create(surface), cairo_destroy);
+  cairo_surface_destroy(surface);
+  return canvas;
+}
+
+Image RenderSvg(std::string_view svg, int width, int height, const std::string& where) {
+  Image image(width, height);
+  GError* error = nullptr;
+  if (RsvgHandle* handle =
+          rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    rsvg_handle_render_document(handle, OpenCanvas(image).get(), &viewport, &error);
+    g_object_unref(handle);
+  }
+  if (!error) return image;
+  const std::string message = error->message;
+  g_error_free(error);
+  throw BakeError(where, message);
+}
+
+std::string EncodePng(const Image& image, Compression compression) {
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(image.width),
+                .height = static_cast<png_uint_32>(image.height),
+                .format = kPixelFormat,
+                .flags = compression == Compression::Fast ? PNG_IMAGE_FLAG_FAST : 0u};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
+    throw BakeError("PNG", png.message);
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+Image ReadPng(const fs::path& path) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_file(&png, path.c_str())) throw BakeError(path, png.message);
+  png.format = kPixelFormat;
+  Image image(png.width, png.height);
+  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
+    throw BakeError(path, png.message);
+  return image;
+}
+
+}  // namespace orv::baker

@@ -1,0 +1,41 @@
+#include "baker/pictures/sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv::baker {
+namespace {
+
+constexpr double kMaxSide = 4080;  // with its padding, the largest texture every device takes
+
+std::string DefaultAtlas(const Sheet& sheet) {
+  const std::string own = sheet.path.parent_path().filename().string() + "-" + sheet.path.stem().string();
+  return sheet.root.Get("data-atlas", own);
+}
+
+}  // namespace
+
+Sprite ReadSprite(const Element& symbol) {
+  Sprite sprite{.name = symbol.Get("data-sprite"),
+                .atlas = symbol.Get("data-atlas", DefaultAtlas(*symbol.owner))};
+  std::ranges::copy(symbol.Numbers("viewBox", 4), sprite.box.begin());
+  if (symbol.Find("data-slice")) sprite.slice = symbol.Numbers("data-slice", 4);
+  const double scale = symbol.Numbers("data-scale", 1, "1")[0];
+  const auto texels = [&](double units) {
+    const double side = std::round(units * scale);
+    if (side < 1 || side > kMaxSide) {
+      throw BakeError(symbol.Where(), "sprite '" + sprite.name + "' is empty or too large for a texture");
+    }
+    return static_cast<int>(side);
+  };
+  sprite.width = texels(sprite.box[2]);
+  sprite.height = texels(sprite.box[3]);
+  return sprite;
+}
+
+void SpriteNames::Claim(const std::string& name, const std::string& where) {
+  const auto [entry, added] = places_.emplace(name, where);
+  if (!added) throw BakeError(where, "sprite '" + name + "' is already defined at " + entry->second);
+}
+
+}  // namespace orv::baker

@@ -1,0 +1,30 @@
+// What a <symbol data-sprite> says about its sprite, apart from the drawing.
+#pragma once
+
+#include <array>
+
+#include "baker/pictures/sheet.h"
+
+namespace orv::baker {
+
+struct Sprite {
+  std::string name;
+  std::string atlas;
+  std::array<double, 4> box{};  // x, y, width, height
+  std::vector<double> slice;    // left, top, right, bottom; empty unless nine-sliced
+  int width = 0;                // the whole box, in texels
+  int height = 0;
+};
+
+Sprite ReadSprite(const Element& symbol);
+
+// Refuses a sprite name that is defined twice.
+class SpriteNames {
+ public:
+  void Claim(const std::string& name, const std::string& where);
+
+ private:
+  std::map<std::string, std::string> places_;
+};
+
+}  // namespace orv::baker
