@@ -1,0 +1,58 @@
+#pragma once
+
+// Whole-file operations. Failures throw FileError, whose text names the file and the reason.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+class FileError : public std::runtime_error {
+ public:
+  // Takes the reason from errno.
+  FileError(std::string_view action, const std::string& path);
+};
+
+bool FileExists(const std::string& path);
+// Nothing when there is no such file. A file that is there but cannot be read throws.
+std::optional<std::string> ReadFile(const std::string& path);
+// Creates or replaces the file so that, whenever the power fails, it holds either all the old bytes or all
+// the new ones. Missing folders are created.
+void ReplaceFile(const std::string& path, std::string_view bytes);
+// Replaces what is at `to`.
+void RenameFile(const std::string& from, const std::string& to);
+// A file that is not there is no failure.
+void RemoveFile(const std::string& path);
+void CreateFolders(const std::string& path);
+
+// Keeps other copies of the game out of a data folder while it lives. The lock ends with the process, so a
+// crash leaves nothing to clean up.
+class FolderLock {
+ public:
+  // Creates the folder. Throws when another copy holds it.
+  explicit FolderLock(const std::string& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int descriptor_;
+};
+
+// A fresh folder under the system's temporary one, removed with all it holds.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace orv

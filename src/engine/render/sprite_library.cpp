@@ -1,0 +1,69 @@
+#include "engine/render/sprite_library.h"
+
+#include "engine/engine.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/json_file.h"
+#include "engine/render/texture.h"
+
+namespace orv {
+namespace {
+
+using Four = std::array<float, 4>;
+
+// The index gives x, y, width and height with y down.
+Rect Upright(const Four& r) {
+  return {{r[0], -r[1] - r[3]}, {r[0] + r[2], -r[1]}};
+}
+
+Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, Texture& page) {
+  const auto [x, y, width, height] = entry.at("rect").get<Four>();
+  const auto [left, top, right, bottom] = entry.value("slice", Four{});
+  const Vec2 pageSize(page.width, page.height);
+  return {.name = name,
+          .box = Upright(entry.at("box").get<Four>()),
+          .ink = Upright(entry.at("ink").get<Four>()),
+          .slice = {left, top, right, bottom},
+          .page = &page,
+          .uv = {Vec2(x, y + height) / pageSize, Vec2(x + width, y) / pageSize}};
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary() {
+  const std::string folder = PackagedPath("pictures/");
+  ReadJsonFile(folder + "index.json", [&](const nlohmann::json& index) {
+    for (const auto& page : index.at("pages")) {
+      pages_.push_back(std::make_unique<Texture>(folder + page.at("file").get<std::string>(),
+                                                 page.at("width").get<int>(), page.at("height").get<int>()));
+    }
+    for (const auto& [name, entry] : index.at("sprites").items()) {
+      sprites_[name] = ReadSprite(name, entry, *pages_.at(entry.at("page").get<size_t>()));
+    }
+  });
+}
+
+SpriteLibrary::~SpriteLibrary() = default;
+
+const Sprite* SpriteLibrary::Find(std::string_view name) const {
+  const auto found = sprites_.find(name);
+  return found == sprites_.end() ? nullptr : &found->second;
+}
+
+Sprite& SpriteLibrary::Add(std::string name, Rect box, Insets slice) {
+  Sprite& sprite = sprites_[name];
+  sprite = {.name = std::move(name), .box = box, .ink = box, .slice = slice, .uv = {{0, 1}, {1, 0}}};
+  return sprite;
+}
+
+void SpriteLibrary::ReleaseIdleTextures(int64_t frames) {
+  const int64_t oldest = Time().frame - frames;
+  for (const auto& page : pages_) {
+    if (page->lastDrawnFrame < oldest) page->upload.reset();
+  }
+}
+
+const Sprite* FindSprite(std::string_view name) {
+  return Service<SpriteLibrary>().Find(name);
+}
+
+}  // namespace orv
