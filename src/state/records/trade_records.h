@@ -1,0 +1,83 @@
+// The saved offers of the merchant, the trend-toy dealer and the consignment buyers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/enums/item_type.h"
+#include "core/fields.h"
+#include "engine/base/ordered_map.h"
+#include "state/records/possessions.h"
+
+namespace orv {
+
+// One side of a trade.
+struct GoodsInfo {
+  bool limitedTimes = true;  // Can be bought only once.
+  ItemType type = ItemType::Null;
+  int subID = 0;
+  int number = 0;
+  bool isBought = false;
+  int merchantID = 0;
+  ORV_FIELDS(limitedTimes, type, subID, number, isBought, merchantID);
+
+  void SetGoods(ItemType goodsType, int goodsNumber, int id, int merchant);
+  void SetGoods(ItemType goodsType, int goodsNumber, int merchant);
+};
+
+// The merchant's stock: sourceItems[i] is the price of targetItems[i].
+struct MechantStruct {
+  std::vector<GoodsInfo> sourceItems;
+  std::vector<GoodsInfo> targetItems;
+  bool isOnSale = false;
+  ORV_FIELDS(sourceItems, targetItems, isOnSale);
+
+  void PutOnSale();  // Halves every price.
+};
+
+// The dealer's sealed box, which holds one of a few series on show.
+struct FashionManStruct {
+  std::vector<int> possibleSeriesList;
+  int actualSeriesID = 0;
+  int shakeTimes = 0;  // Shakes left.
+  std::vector<int> currentExcludeSeries;
+  bool isBought = false;
+  ORV_FIELDS(possibleSeriesList, actualSeriesID, shakeTimes, currentExcludeSeries, isBought);
+
+  void Init();
+  // Spends a shake to rule out a wrong series and returns it; 0, and no shake spent, when none is left.
+  int ExcludeOneSeries();
+};
+
+// One bidder for a consigned toy. Equal bidders are interchangeable, so a row may keep a copy.
+struct BuyerStruct {
+  BuyerStruct() = default;
+  // Draws a name and a bid for a toy of this quality.
+  BuyerStruct(int toyQuality, bool highLevel);
+
+  std::string name;
+  int level = 0;
+  OrderedMap<ItemType, int> items;
+  bool hasCollection = false;
+  int collectionType = 0;
+  int collectionNumber = 0;
+  int qualityLevel = 0;  // Always 0; part of the save format.
+  ORV_FIELDS(name, level, items, hasCollection, collectionType, collectionNumber, qualityLevel);
+
+  bool operator==(const BuyerStruct&) const = default;
+};
+
+// A consignment slot's toy (assembledMH when set, else mhID) and its bidders.
+struct BidStruct {
+  int mhID = 0;
+  std::optional<AssembledMH> assembledMH;
+  std::vector<BuyerStruct> buyers;
+  ORV_FIELDS(mhID, assembledMH, buyers);
+
+  const BuyerStruct& GenerateABuyer(int mhQuality, bool highLevel);
+  // Gives the toy back; the caller empties the slot.
+  void Unlist() const;
+};
+
+}  // namespace orv
