@@ -10,7 +10,8 @@ namespace orv {
 
 struct FuncRatioModifier;
 
-// A lasting bonus, applied once for each level of a collectible or staff class, or for a famous visitor gained.
+// A lasting bonus, applied once for each level of a collectible or staff class, or for a famous visitor
+// gained.
 class FuncModiferBase {
  public:
   virtual ~FuncModiferBase() = default;

@@ -36,10 +36,10 @@ struct BaseInfo {
   int myHeadProtrait = 0;                         // A toy id, or 0 for none.
   std::optional<AssembledMH> hearProtrait_DIY;    // Shown instead of myHeadProtrait when set.
   float totalTime = 0;                            // Minutes played up to the last save.
-  ORV_FIELDS(MHTicket, wrench, money, heart, ohPoint, currentStarLvl, wheelTicket, coinProduct_Deco, builtHouse,
-             lootedOHMan, lootedMH, lootedBadge, lootedBodyPart, onScreenPickUps, currentAssembledMhs,
-             lootedAssembledMhs, lootedFamousOhMan, currentLeveldDeco, currentUseDeco, collections,
-             myHeadProtrait, hearProtrait_DIY, totalTime);
+  ORV_FIELDS(MHTicket, wrench, money, heart, ohPoint, currentStarLvl, wheelTicket, coinProduct_Deco,
+             builtHouse, lootedOHMan, lootedMH, lootedBadge, lootedBodyPart, onScreenPickUps,
+             currentAssembledMhs, lootedAssembledMhs, lootedFamousOhMan, currentLeveldDeco, currentUseDeco,
+             collections, myHeadProtrait, hearProtrait_DIY, totalTime);
 
   void ChangeCoinPerMin(int changedV);
   // Chooses the portrait: a toy id, or else a position in currentAssembledMhs.

@@ -24,11 +24,11 @@ struct FuncRatioModifier {
   float travelGoldRewardRatio = 0;
   float travelDesRefreshCDRatio = 0;
   float travelHighValueDesRatio = 0;
-  ORV_FIELDS(coinProduct_Deco_Ratio, coinProduct_House_Ratio, coinPerMinTime_Ratio, trainCD_Ratio, trainTicket,
-             sellBidPrice_Ratio, decoBuildingCost_Ratio, houseBuildingCost_Ratio, ohManRecruitCost_Ratio,
-             extraBodyPartChance_Ratio, gachaPrice_Ratio, fashionManRefreshCD_Ratio, fashionManPrice_Ratio,
-             hIddenMHRatio, coinBubbleRatio, travelGoldRewardRatio, travelDesRefreshCDRatio,
-             travelHighValueDesRatio);
+  ORV_FIELDS(coinProduct_Deco_Ratio, coinProduct_House_Ratio, coinPerMinTime_Ratio, trainCD_Ratio,
+             trainTicket, sellBidPrice_Ratio, decoBuildingCost_Ratio, houseBuildingCost_Ratio,
+             ohManRecruitCost_Ratio, extraBodyPartChance_Ratio, gachaPrice_Ratio, fashionManRefreshCD_Ratio,
+             fashionManPrice_Ratio, hIddenMHRatio, coinBubbleRatio, travelGoldRewardRatio,
+             travelDesRefreshCDRatio, travelHighValueDesRatio);
 
   void ChangeCoinPerMin_Deco_Ratio(float change);
   void ChangeCoinPerMin_House_Ratio(float change);

@@ -61,14 +61,14 @@ struct ProgressInfo {
   std::vector<int> unlockedCollections;
   int currentVisitingFamousSeq = 0;
   OrderedMap<std::string, std::vector<int>> taskByTypes;  // "type_target" to the open tasks that watch it.
-  ORV_FIELDS(lockedWindows, lockedMHSeries, lockedMaps, lockedMerchantType, lockedOhManBubbleType, onScreenBtns,
-             timedBuildingProgress, mhSellingBids, impromptuEvents, piggyBank, travelProgress, gachaProgress,
-             currentMerchant, fashionMan, collectorRateStruct, balloonClickTimes, maxTravelTimes,
-             SpdUpBtnEnergy, AchievementProgress, finishedAchieveType, currentRandomEvents, balloonStat,
-             TaskReadyToClaimed, finishedTask, finishedTaskLvls, taskProgress, currentTask, finishTutorials,
-             remainedUnlocks, redDotsProgress, claimedGalleryReward, currentOhPoint_VendorMachines,
-             currentTrainStat, tutorialStepIndex, startOhManVisiting, lockedDecoTypes, unlockedCollections,
-             currentVisitingFamousSeq, taskByTypes);
+  ORV_FIELDS(lockedWindows, lockedMHSeries, lockedMaps, lockedMerchantType, lockedOhManBubbleType,
+             onScreenBtns, timedBuildingProgress, mhSellingBids, impromptuEvents, piggyBank, travelProgress,
+             gachaProgress, currentMerchant, fashionMan, collectorRateStruct, balloonClickTimes,
+             maxTravelTimes, SpdUpBtnEnergy, AchievementProgress, finishedAchieveType, currentRandomEvents,
+             balloonStat, TaskReadyToClaimed, finishedTask, finishedTaskLvls, taskProgress, currentTask,
+             finishTutorials, remainedUnlocks, redDotsProgress, claimedGalleryReward,
+             currentOhPoint_VendorMachines, currentTrainStat, tutorialStepIndex, startOhManVisiting,
+             lockedDecoTypes, unlockedCollections, currentVisitingFamousSeq, taskByTypes);
 
   // Fills a fresh record with the locks, tasks and features of a new game.
   void Init();

@@ -36,9 +36,10 @@ struct RecordingNums {
   int signedDays = 0;
   ORV_FIELDS(totalDrawedTimes, travelTimes, loggedDays, buildLevelUpTimes, buildFacilityTimes,
              upgradeCollections, ballonClickedTimes, adTimes, ohManRecruitTimes, trainTicketTimes,
-             claimAchiTimes, claimGalleryTimes, ohManBubbleTimes_Coin, ohManBubbleTimes_OhGas, ohManEventTimes,
-             wheelTimes, piggyBankClickTimes, lootedMH, lootedMHType, fashionManBoughtTimes, gachaBoughTimes,
-             finishCollectMHTyps, merchantPurchase, DIYBootTimes, collectedCoins, signedDays);
+             claimAchiTimes, claimGalleryTimes, ohManBubbleTimes_Coin, ohManBubbleTimes_OhGas,
+             ohManEventTimes, wheelTimes, piggyBankClickTimes, lootedMH, lootedMHType, fashionManBoughtTimes,
+             gachaBoughTimes, finishCollectMHTyps, merchantPurchase, DIYBootTimes, collectedCoins,
+             signedDays);
 };
 
 }  // namespace orv

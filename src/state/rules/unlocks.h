@@ -10,9 +10,9 @@ namespace orv {
 // The values of UnlockConditionInfo::type that the game reports.
 namespace UnlockType {
 enum : int {
-  StarTotal = 15,       // Fires once the total reaches or passes the amount.
-  TaskInSlot = 23,      // The amount is a task id.
-  BuildingFinished = 24 // The amount is a timed building's index.
+  StarTotal = 15,        // Fires once the total reaches or passes the amount.
+  TaskInSlot = 23,       // The amount is a task id.
+  BuildingFinished = 24  // The amount is a timed building's index.
 };
 }  // namespace UnlockType
 

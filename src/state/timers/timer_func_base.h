@@ -9,8 +9,8 @@ namespace orv {
 
 struct FixTimeEvent;
 
-// What happens when a deadline of one title expires. Handlers keep no state; a recurring one arms its own next
-// deadline, counted from now, so periods missed while the game was closed run only once.
+// What happens when a deadline of one title expires. Handlers keep no state; a recurring one arms its own
+// next deadline, counted from now, so periods missed while the game was closed run only once.
 class TimerFuncBase {
  public:
   virtual ~TimerFuncBase() = default;
