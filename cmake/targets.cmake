@@ -4,10 +4,17 @@ set(ORVESSA_DATA_DIR ${PROJECT_BINARY_DIR}/share/orvessa)
 # Everything that writes into ORVESSA_DATA_DIR hangs from this target.
 add_custom_target(orvessa_data ALL)
 
-# orvessa_sources(<variable> <folder>): every source below the folder, without its main.cpp.
+# orvessa_sources(<variable> <folder>): every source below the folder, without its main.cpp and without
+# the sub-folders that have a CMakeLists.txt of their own.
 function(orvessa_sources variable folder)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
+  file(GLOB_RECURSE nested_lists ${folder}/*/CMakeLists.txt)
+  foreach(nested_list ${nested_lists})
+    get_filename_component(nested ${nested_list} DIRECTORY)
+    file(GLOB_RECURSE nested_sources ${nested}/*.cpp)
+    list(REMOVE_ITEM found ${nested_sources})
+  endforeach()
   set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 

@@ -1,20 +1,21 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "core/config/records.h"
 #include "core/config/table_view.h"
-
-namespace orv {
-enum class OHManClass;
-}
+#include "core/enums/park_enums.h"
 
 // The configuration store: every table of the game, loaded once at start-up and read-only from then on.
 // Views are keyed by id and list their rows in file order, unless noted. Rows keep their address.
 namespace orv::DBase {
 
-// Loads all data files from `folder` (empty: the game's own). Throws TableError, naming the file and the cause.
-void Init(const std::string& folder = {});
+// Builds one of the rules' handler registries and adds its line to the start-up log.
+using RegistryBuilder = void (*)(std::string& fileString);
+
+// Loads the packaged data files. Throws TableError, naming the file and the cause.
+void Init(std::initializer_list<RegistryBuilder> registryBuilders = {});
 
 const KeyedView<TaskInfo>& AllTasks();
 const GroupedView<TaskInfo>& AllTasksByLvls();  // by lv, sorted by order

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstddef>
 #include <string>
 #include <type_traits>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "core/config/format/table_error.h"
-#include "engine/base/ordered_map.h"
 
 namespace orv {
 
@@ -67,7 +68,8 @@ class TableView {
 
   const char* table_;
   const char* keyField_;
-  OrderedMap<Key, Value> entries_;
+  // Unlike OrderedMap, this keeps its values in a deque: the grouped views point at them.
+  tsl::ordered_map<Key, Value> entries_;
 };
 
 template <class Record>
