@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   app.add_option("workbook", workbook, "The .xlsx file")->required();
   app.add_option("--out", options.StreamingFilePath, "Folder of the .bytes files")->required();
   app.add_option("--xml-out", options.xmlFilePath, "Folder of the XML copies (default: OUT/Temp)");
-  app.add_option("--definitions-out", options.scriptsPath, "Folder of the C++ records (default: OUT/Scripts)");
+  app.add_option("--definitions-out", options.scriptsPath,
+                 "Folder of the C++ records (default: OUT/Scripts)");
   app.add_flag("--definitions-only", options.isOnlyCreateScripts, "Write no data");
   app.add_option("--sheets", options.tableCounts, "Take only the first N sheets");
   app.add_flag("--translations", translations, "The workbook holds the translations");

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   try {
     orv::Workbook workbook;
     for (int i = 2; i < argc; ++i) {
-      workbook.push_back(orv::ParseCsv(std::filesystem::path(argv[i]).stem().string(), orv::ReadTableFile(argv[i])));
+      workbook.push_back(
+          orv::ParseCsv(std::filesystem::path(argv[i]).stem().string(), orv::ReadTableFile(argv[i])));
     }
     orv::WriteWorkbook(workbook, argv[1]);
   } catch (const std::exception& error) {

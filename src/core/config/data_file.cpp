@@ -8,13 +8,16 @@
 
 namespace orv::SerilizationTool {
 
-std::string GetPathForWWWLoad(const std::string& path) { return (path.empty() ? PackagedPath("tables") : path) + '/'; }
+std::string GetPathForWWWLoad(const std::string& path) {
+  return (path.empty() ? PackagedPath("tables") : path) + '/';
+}
 
 std::string DataFilePath(const std::string& fileName, const std::string& path) {
   return GetPathForWWWLoad(path) + fileName + kDataFileExtension;
 }
 
-std::vector<TableRow> ReadRows(const TableSchema& schema, const std::string& fileName, const std::string& path) {
+std::vector<TableRow> ReadRows(const TableSchema& schema, const std::string& fileName,
+                               const std::string& path) {
   const std::string file = DataFilePath(fileName, path);
   const std::string stream = ReadTableFile(file);
   Log(std::to_string(stream.size()));

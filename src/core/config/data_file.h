@@ -15,12 +15,15 @@ std::string GetPathForWWWLoad(const std::string& path);
 std::string DataFilePath(const std::string& fileName, const std::string& path = {});
 
 // Throws TableError, naming the file and the cause.
-std::vector<TableRow> ReadRows(const TableSchema& schema, const std::string& fileName, const std::string& path);
+std::vector<TableRow> ReadRows(const TableSchema& schema, const std::string& fileName,
+                               const std::string& path);
 
 template <class Record>
 TableSchema SchemaOf(std::string holderClass = {}) {
   TableSchema schema{Record::kClassName, std::move(holderClass)};
-  Record().VisitFields([&](const char* name, const auto& field) { schema.fields.push_back({name, TypeOf(field)}); });
+  Record().VisitFields([&](const char* name, const auto& field) {
+    schema.fields.push_back({name, TypeOf(field)});
+  });
   return schema;
 }
 
@@ -28,7 +31,8 @@ template <class Record>
 Record ToRecord(TableRow& row) {
   Record record;
   auto value = row.begin();
-  record.VisitFields([&]<class Field>(const char*, Field& field) { field = std::move(std::get<Field>(*value++)); });
+  record.VisitFields(
+      [&]<class Field>(const char*, Field& field) { field = std::move(std::get<Field>(*value++)); });
   return record;
 }
 

@@ -18,7 +18,7 @@ using RegistryBuilder = void (*)(std::string& fileString);
 void Init(std::initializer_list<RegistryBuilder> registryBuilders = {});
 
 const KeyedView<TaskInfo>& AllTasks();
-const GroupedView<TaskInfo>& AllTasksByLvls();  // by lv, sorted by order
+const GroupedView<TaskInfo>& AllTasksByLvls();              // by lv, sorted by order
 const TableView<OHManClass, Rows<OHmanInfo>>& AllOHMans();  // by ohManType
 const KeyedView<MHRoomInfo>& AllMHRooms();
 const GroupedView<MHRoomInfo>& AllRoomAccsByType();  // by roomType, sorted by level
@@ -26,7 +26,7 @@ const KeyedView<MHInfo>& AllMHs();
 const GroupedView<MHInfo>& AllMHs_Series();  // by mhType
 const KeyedView<DecorationInfo>& AllDecos();
 const GroupedView<DecorationInfo>& AllDecosByType();  // by type, sorted by level
-const GroupedView<AchievInfo>& AllAchieves();  // by achieveType, sorted by area
+const GroupedView<AchievInfo>& AllAchieves();         // by achieveType, sorted by area
 const KeyedView<MerchantInfo>& AllMerchant();
 const GroupedView<MerchantInfo>& allMerchantsByType();  // by type
 const KeyedView<GachaInfo>& allGachas();

@@ -33,13 +33,18 @@ void Init(std::initializer_list<RegistryBuilder> registryBuilders) {
   loader.Load<AllOHmanStruct>(Const::OHManFileName, "一共{0}种欧仔", AllOHMans());
   loader.Load<AllMHRoomStruct>(Const::MHRoomFileName, "一共{0}种盲盒房间", AllMHRooms());
   loader.Load<AllMHStruct>(Const::MHFileName, "一共{0}种盲盒", AllMHs());
-  loader.Load<AllDecorationStruct>(Const::DecorationFileName, "一共{0}种装饰, 共分{1}类", AllDecos(), AllDecosByType());
+  loader.Load<AllDecorationStruct>(Const::DecorationFileName, "一共{0}种装饰, 共分{1}类", AllDecos(),
+                                   AllDecosByType());
   loader.Load<AllAchievStruct>(Const::AchieveFileName, "一共{0}种成就", AllAchieves());
-  loader.Load<AllMerchantStruct>(Const::MerchantFileName, "一共{0}商人,分为{1}类", AllMerchant(), allMerchantsByType());
+  loader.Load<AllMerchantStruct>(Const::MerchantFileName, "一共{0}商人,分为{1}类", AllMerchant(),
+                                 allMerchantsByType());
   loader.Load<AllGachaStruct>(Const::GachaFileName, "一共{0}种扭蛋", allGachas());
-  loader.Load<AllCollectionStruct>(Const::CollectionFileName, "一共{0}个收藏品，分为{1}类", allCollections(), allCollectionsByType());
-  loader.Load<AllUnlockConditionStruct>(Const::UnlockConditionFileName, "一共{0}个解锁条件，分为{1}类", allUnlockConditions(), allUnlockConditionsBytypes());
-  loader.Load<AllAssembleStruct>(Const::AssembleFileName, "一共{0}个身体部件，分为{1}类", allBodyParts(), allBodyPartsByType());
+  loader.Load<AllCollectionStruct>(Const::CollectionFileName, "一共{0}个收藏品，分为{1}类", allCollections(),
+                                   allCollectionsByType());
+  loader.Load<AllUnlockConditionStruct>(Const::UnlockConditionFileName, "一共{0}个解锁条件，分为{1}类",
+                                        allUnlockConditions(), allUnlockConditionsBytypes());
+  loader.Load<AllAssembleStruct>(Const::AssembleFileName, "一共{0}个身体部件，分为{1}类", allBodyParts(),
+                                 allBodyPartsByType());
   loader.Load<AllTravelStruct>(Const::TravelFileName, "一共{0}种旅行目的地", allTravels());
   loader.Load<AllMHStoryStruct>(Const::StoryFileName, "一共{0}种盲盒故事", allMHStories());
   loader.Load<AllFamousStruct>(Const::FamousFileName, "一共{0}种名人欧仔", allFamous());
@@ -56,9 +61,12 @@ void Init(std::initializer_list<RegistryBuilder> registryBuilders) {
   loader.Load<AllSignInStruct>(Const::SignInFileName, "一共{0}个签到奖励", AllSignIns());
   loader.Load<AllWheelStruct>(Const::WheelFileName, "一共{0}个转盘奖励", allWheels());
   loader.Load<AllRateConditionStruct>(Const::RateConditionFileName, "一共{0}种评分标准", allRateConditions());
-  loader.Load<AllLocalizationStruct>(Const::LocalizationFileData, "一共{0}种localization信息", allLocalizations());
-  loader.Load<AllHandbookRewardStruct>(Const::HandBookRewardFileName, "一共{0}个图鉴奖励条目", allGalleryRewards());
-  loader.Load<AllNotEnoughHintStruct>(Const::NotEnoughHintFileName, "分为{0}类数量不足提示", allNotEnoughHintsByTypes());
+  loader.Load<AllLocalizationStruct>(Const::LocalizationFileData, "一共{0}种localization信息",
+                                     allLocalizations());
+  loader.Load<AllHandbookRewardStruct>(Const::HandBookRewardFileName, "一共{0}个图鉴奖励条目",
+                                       allGalleryRewards());
+  loader.Load<AllNotEnoughHintStruct>(Const::NotEnoughHintFileName, "分为{0}类数量不足提示",
+                                      allNotEnoughHintsByTypes());
   for (const RegistryBuilder build : registryBuilders) build(loader.fileString);
   Service<Tables>().sValue = SerilizationTool::BinaryDeSerilize<orv::SValue>(Const::SValueFileName);
   Log(loader.fileString);

@@ -23,7 +23,8 @@ Number ParseNumber(std::string_view text) {
   Number number{};
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
   if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(number)) {
-    throw TableError('"' + std::string(text) + "\" is not " + (std::is_integral_v<Number> ? "an int" : "a float"));
+    throw TableError('"' + std::string(text) + "\" is not " +
+                     (std::is_integral_v<Number> ? "an int" : "a float"));
   }
   return number;
 }
@@ -60,19 +61,29 @@ FieldType ParseTypeKeyword(std::string_view keyword) {
 
 FieldValue CellDataToObject(std::string_view cell, FieldType type) {
   switch (type) {
-    case FieldType::Int: return CellDataToInt(cell);
-    case FieldType::Float: return CellDataToFloat(cell);
-    case FieldType::IntArray: return ParseNumbers<int>(cell);
-    case FieldType::FloatArray: return ParseNumbers<float>(cell);
-    case FieldType::StringArray: return Split(cell);
-    case FieldType::String: break;
+    case FieldType::Int:
+      return CellDataToInt(cell);
+    case FieldType::Float:
+      return CellDataToFloat(cell);
+    case FieldType::IntArray:
+      return ParseNumbers<int>(cell);
+    case FieldType::FloatArray:
+      return ParseNumbers<float>(cell);
+    case FieldType::StringArray:
+      return Split(cell);
+    case FieldType::String:
+      break;
   }
   return std::string(cell);
 }
 
-int CellDataToInt(std::string_view cell) { return cell.empty() ? 0 : ParseNumber<int>(cell); }
+int CellDataToInt(std::string_view cell) {
+  return cell.empty() ? 0 : ParseNumber<int>(cell);
+}
 
-float CellDataToFloat(std::string_view cell) { return cell.empty() ? 0 : ParseNumber<float>(cell); }
+float CellDataToFloat(std::string_view cell) {
+  return cell.empty() ? 0 : ParseNumber<float>(cell);
+}
 
 std::string InCapitals(std::string_view text) {
   std::string capitals(text);

@@ -43,7 +43,8 @@ class SheetCompiler {
       paraColumn_.push_back(column);
     }
     return RecordDefinition() +
-           ScriptCreater::GetContent(schema.holderClass, ScriptCreater::GetHolderParagraph(schema.recordClass));
+           ScriptCreater::GetContent(schema.holderClass,
+                                     ScriptCreater::GetHolderParagraph(schema.recordClass));
   }
 
   void WriteToData_List() {
@@ -53,8 +54,8 @@ class SheetCompiler {
       TableRow& values = table_.rows.emplace_back();
       for (const TableField& field : table_.schema.fields) {
         const int column = paraColumn_[values.size()];
-        options_.log(fmt::format("当前表：{0}  当前变量：{1}  当前行：{2}  当前列：{3}  读取的内容：{4}", sheet_.name,
-                                 field.name, row, column + 1, sheet_.Cell(row, column)));
+        options_.log(fmt::format("当前表：{0}  当前变量：{1}  当前行：{2}  当前列：{3}  读取的内容：{4}",
+                                 sheet_.name, field.name, row, column + 1, sheet_.Cell(row, column)));
         values.push_back(Convert({row, column}, field));
       }
     }
@@ -116,7 +117,8 @@ class SheetCompiler {
   void Declare(CellPosition nameCell, CellPosition typeCell) {
     std::string name = ParseCell(nameCell, [this](std::string_view cell) {
       std::string text(cell);
-      if (!ScriptCreater::IsPlainIdentifier(text)) throw TableError('"' + text + "\" is not a plain identifier");
+      if (!ScriptCreater::IsPlainIdentifier(text))
+        throw TableError('"' + text + "\" is not a plain identifier");
       if (!members_.insert(ScriptCreater::MemberName(text)).second) {
         throw TableError("the field " + text + " is declared twice");
       }
@@ -165,7 +167,8 @@ void AnalyzeExcelData(const Workbook& result, Options options) {
   const int sheetCount = static_cast<int>(result.size());
   if (options.tableCounts == 0) options.tableCounts = sheetCount;
   if (options.tableCounts < 0 || options.tableCounts > sheetCount) {
-    throw TableError(fmt::format("{} sheets were asked for, but there are {}", options.tableCounts, sheetCount));
+    throw TableError(
+        fmt::format("{} sheets were asked for, but there are {}", options.tableCounts, sheetCount));
   }
 
   std::string definitions;
@@ -180,10 +183,12 @@ void AnalyzeExcelData(const Workbook& result, Options options) {
     definitions += compiler.GetScriptContent();
     if (!options.isOnlyCreateScripts) compiler.WriteToData_List();
   }
-  ScriptCreater::CreateScripts(options.scriptsPath, dataTypeToFileName[static_cast<int>(options.dataFileType)],
-                               definitions);
+  ScriptCreater::CreateScripts(options.scriptsPath,
+                               dataTypeToFileName[static_cast<int>(options.dataFileType)], definitions);
 }
 
-std::string AllStructClassName(const std::string& name) { return "All" + name + "Struct"; }
+std::string AllStructClassName(const std::string& name) {
+  return "All" + name + "Struct";
+}
 
 }  // namespace orv::ExcelProcess

@@ -15,11 +15,19 @@ namespace {
 
 constexpr char kItems[] = "items";
 
-std::string XmlPath(const std::string& fileName, const std::string& path) { return path + '/' + fileName + ".xml"; }
+std::string XmlPath(const std::string& fileName, const std::string& path) {
+  return path + '/' + fileName + ".xml";
+}
 
-const char* ElementName(int) { return "int"; }
-const char* ElementName(float) { return "float"; }
-const char* ElementName(const std::string&) { return "string"; }
+const char* ElementName(int) {
+  return "int";
+}
+const char* ElementName(float) {
+  return "float";
+}
+const char* ElementName(const std::string&) {
+  return "string";
+}
 
 template <class Value>
 void WriteValue(pugi::xml_node node, const Value& value) {
@@ -38,7 +46,8 @@ void ReadValue(pugi::xml_node node, Value& value) {
 
 template <class Element>
 void ReadValue(pugi::xml_node node, std::vector<Element>& array) {
-  for (const pugi::xml_node child : node.children(ElementName(Element{}))) ReadValue(child, array.emplace_back());
+  for (const pugi::xml_node child : node.children(ElementName(Element{})))
+    ReadValue(child, array.emplace_back());
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ class Package {
     pugi::xml_document document;
     const auto result =
         document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (!result) throw TableError(fmt::format("{}: {} at byte {}", entry, result.description(), result.offset));
+    if (!result)
+      throw TableError(fmt::format("{}: {} at byte {}", entry, result.description(), result.offset));
     return document;
   }
 
@@ -60,7 +61,9 @@ class Package {
 };
 
 // Programs differ in the namespace prefixes they write.
-std::string_view LocalName(std::string_view name) { return name.substr(name.find(':') + 1); }
+std::string_view LocalName(std::string_view name) {
+  return name.substr(name.find(':') + 1);
+}
 
 std::vector<pugi::xml_node> Children(pugi::xml_node parent, std::string_view name) {
   std::vector<pugi::xml_node> found;
@@ -88,12 +91,14 @@ struct Relationship {
 // What the entry `owner` (empty: the package itself) links to.
 std::vector<Relationship> ReadRelationships(const Package& package, const std::filesystem::path& owner) {
   const auto folder = owner.parent_path();
-  const auto document = package.Load((folder / "_rels" / (owner.filename().string() + ".rels")).generic_string());
+  const auto document =
+      package.Load((folder / "_rels" / (owner.filename().string() + ".rels")).generic_string());
   std::vector<Relationship> links;
   for (const pugi::xml_node link : Children(document.document_element(), "Relationship")) {
     const std::string type = link.attribute("Type").value();
     const auto target = (folder / link.attribute("Target").value()).lexically_normal().relative_path();
-    links.push_back({link.attribute("Id").value(), type.substr(type.rfind('/') + 1), target.generic_string()});
+    links.push_back(
+        {link.attribute("Id").value(), type.substr(type.rfind('/') + 1), target.generic_string()});
   }
   return links;
 }
@@ -157,7 +162,8 @@ void ReadCells(pugi::xml_node worksheet, const std::vector<std::string>& sharedT
   int rowNumber = 0;
   for (const pugi::xml_node row : Children(Child(worksheet, "sheetData"), "row")) {
     rowNumber = row.attribute("r").as_int(rowNumber + 1);
-    if (rowNumber < 1 || rowNumber > kMaxRows) throw TableError("sheet " + sheet.name + " has a bad row number");
+    if (rowNumber < 1 || rowNumber > kMaxRows)
+      throw TableError("sheet " + sheet.name + " has a bad row number");
     int column = -1;
     for (const pugi::xml_node cell : Children(row, "c")) {
       column = cell.attribute("r") ? ColumnOf(cell.attribute("r").value()) : column + 1;
@@ -177,12 +183,14 @@ std::vector<std::string> ReadSharedTexts(const Package& package, const std::stri
   std::vector<std::string> texts;
   if (entry.empty()) return texts;
   const auto document = package.Load(entry);
-  for (const pugi::xml_node item : Children(document.document_element(), "si")) texts.push_back(RichText(item));
+  for (const pugi::xml_node item : Children(document.document_element(), "si"))
+    texts.push_back(RichText(item));
   return texts;
 }
 
 Workbook ReadSheets(const Package& package) {
-  const std::string bookEntry = FindEntry(ReadRelationships(package, {}), &Relationship::type, "officeDocument");
+  const std::string bookEntry =
+      FindEntry(ReadRelationships(package, {}), &Relationship::type, "officeDocument");
   if (bookEntry.empty()) throw TableError("the package holds no document");
   const auto book = package.Load(bookEntry);
   const pugi::xml_node list = Child(book.document_element(), "sheets");

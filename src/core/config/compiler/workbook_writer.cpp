@@ -28,7 +28,8 @@ std::string WriteSheet(lxw_workbook* book, const Sheet& sheet, lxw_format* heade
   worksheet_freeze_panes(page, kFirstDataRow, 0);
   for (const auto& [row, cells] : sheet.rows) {
     for (const auto& [column, text] : cells) {
-      const lxw_error error = WriteCell(page, row, column, text, row < kFirstDataRow ? headerFormat : nullptr);
+      const lxw_error error =
+          WriteCell(page, row, column, text, row < kFirstDataRow ? headerFormat : nullptr);
       if (error) return sheet.Place(row, column) + ": " + lxw_strerror(error);
     }
   }

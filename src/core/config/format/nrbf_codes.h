@@ -7,7 +7,8 @@
 // The numbers and names that MS-NRBF fixes, as far as tables use them.
 namespace orv::nrbf {
 
-static_assert(std::endian::native == std::endian::little, "numbers are copied to and from streams as they are");
+static_assert(std::endian::native == std::endian::little,
+              "numbers are copied to and from streams as they are");
 
 enum class RecordType : std::uint8_t {
   StreamHeader = 0,

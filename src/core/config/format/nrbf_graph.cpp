@@ -82,7 +82,8 @@ class Parser {
 
   PrimitiveType TakePrimitiveType() {
     const auto type = Take<PrimitiveType>();
-    if (type != PrimitiveType::Int32 && type != PrimitiveType::Single) Fail("a number is neither int nor float");
+    if (type != PrimitiveType::Int32 && type != PrimitiveType::Single)
+      Fail("a number is neither int nor float");
     return type;
   }
 
@@ -118,12 +119,18 @@ class Parser {
     if (primitive == PrimitiveType::Int32) return Take();
     if (primitive == PrimitiveType::Single) return Take<float>();
     switch (const RecordType type = NextRecord()) {
-      case RecordType::TypedPrimitive: return ReadSlot(TakePrimitiveType(), depth);
-      case RecordType::Reference: return Reference{Take()};
-      case RecordType::Null: return Nulls{};
-      case RecordType::ShortNullRun: return Nulls{Take<std::uint8_t>()};
-      case RecordType::LongNullRun: return Nulls{Take()};
-      default: return Reference{ReadObject(type, depth + 1)};
+      case RecordType::TypedPrimitive:
+        return ReadSlot(TakePrimitiveType(), depth);
+      case RecordType::Reference:
+        return Reference{Take()};
+      case RecordType::Null:
+        return Nulls{};
+      case RecordType::ShortNullRun:
+        return Nulls{Take<std::uint8_t>()};
+      case RecordType::LongNullRun:
+        return Nulls{Take()};
+      default:
+        return Reference{ReadObject(type, depth + 1)};
     }
   }
 
@@ -131,7 +138,8 @@ class Parser {
   std::int32_t Width(const Slot& slot, std::size_t left) const {
     const Nulls* nulls = std::get_if<Nulls>(&slot);
     if (!nulls) return 1;
-    if (nulls->count < 1 || static_cast<std::size_t>(nulls->count) > left) Fail("a run of nulls does not fit");
+    if (nulls->count < 1 || static_cast<std::size_t>(nulls->count) > left)
+      Fail("a run of nulls does not fit");
     return nulls->count;
   }
 
@@ -156,15 +164,19 @@ class Parser {
       case RecordType::SystemClassWithMembersAndTypes:
       case RecordType::ClassWithMembersAndTypes:
         return ReadMembers(layouts_.emplace(id, ReadLayout(type)).first->second, depth);
-      case RecordType::String: return {.kind = Object::Kind::Text, .text = TakeText()};
-      case RecordType::BinaryArray: return ReadBinaryArray(depth);
+      case RecordType::String:
+        return {.kind = Object::Kind::Text, .text = TakeText()};
+      case RecordType::BinaryArray:
+        return ReadBinaryArray(depth);
       case RecordType::PrimitiveArray: {
         const std::int32_t length = TakeCount();
         return ReadElements(length, TakePrimitiveType(), depth);
       }
       case RecordType::ObjectArray:
-      case RecordType::StringArray: return ReadElements(TakeCount(), PrimitiveType::None, depth);
-      default: Fail("record type " + std::to_string(static_cast<int>(type)) + " does not belong here");
+      case RecordType::StringArray:
+        return ReadElements(TakeCount(), PrimitiveType::None, depth);
+      default:
+        Fail("record type " + std::to_string(static_cast<int>(type)) + " does not belong here");
     }
   }
 
@@ -206,7 +218,8 @@ class Parser {
         layout.members[i].primitive = TakeTypeDetails(static_cast<BinaryType>(tags[i]));
       }
     }
-    if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers) Take();  // library
+    if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers)
+      Take();  // library
     return layout;
   }
 
@@ -250,6 +263,8 @@ class Parser {
 
 }  // namespace
 
-Graph ParseGraph(std::string_view stream, const TableSchema& schema) { return Parser(stream, schema).Parse(); }
+Graph ParseGraph(std::string_view stream, const TableSchema& schema) {
+  return Parser(stream, schema).Parse();
+}
 
 }  // namespace orv::nrbf

@@ -27,7 +27,8 @@ class RowCollector {
     }
     // Whatever lies past the size is the list's spare capacity.
     std::vector<TableRow> rows;
-    for (int i = 0; i < size; ++i) rows.push_back(ReadRow(Follow(array.slots[i], Object::Kind::Record, "a row")));
+    for (int i = 0; i < size; ++i)
+      rows.push_back(ReadRow(Follow(array.slots[i], Object::Kind::Record, "a row")));
     return rows;
   }
 
@@ -78,12 +79,18 @@ class RowCollector {
 
   FieldValue ReadField(const Slot& slot, const TableField& field) {
     switch (field.type) {
-      case FieldType::Int: return Read<int>(slot, field.name);
-      case FieldType::Float: return Read<float>(slot, field.name);
-      case FieldType::String: return Read<std::string>(slot, field.name);
-      case FieldType::IntArray: return ReadArray<int>(slot, field.name);
-      case FieldType::FloatArray: return ReadArray<float>(slot, field.name);
-      case FieldType::StringArray: return ReadArray<std::string>(slot, field.name);
+      case FieldType::Int:
+        return Read<int>(slot, field.name);
+      case FieldType::Float:
+        return Read<float>(slot, field.name);
+      case FieldType::String:
+        return Read<std::string>(slot, field.name);
+      case FieldType::IntArray:
+        return ReadArray<int>(slot, field.name);
+      case FieldType::FloatArray:
+        return ReadArray<float>(slot, field.name);
+      case FieldType::StringArray:
+        return ReadArray<std::string>(slot, field.name);
     }
     FailType(field.name);
   }

@@ -38,10 +38,8 @@ class Writer {
   }
 
   template <class Number>
-    requires std::is_arithmetic_v<Number> || std::is_enum_v<Number>
-  void PutOne(Number number) {
-    out_.append(reinterpret_cast<const char*>(&number), sizeof number);
-  }
+  requires std::is_arithmetic_v<Number> || std::is_enum_v<Number>
+  void PutOne(Number number) { out_.append(reinterpret_cast<const char*>(&number), sizeof number); }
 
   void PutOne(std::string_view text) {
     std::size_t length = text.size();
@@ -139,6 +137,8 @@ class Writer {
 
 }  // namespace
 
-std::string Write(const TableData& table) { return Writer(table).Write(); }
+std::string Write(const TableData& table) {
+  return Writer(table).Write();
+}
 
 }  // namespace orv::nrbf

@@ -12,7 +12,9 @@ enum class FieldType { Int, Float, String, IntArray, FloatArray, StringArray };
 using FieldValue =
     std::variant<int, float, std::string, std::vector<int>, std::vector<float>, std::vector<std::string>>;
 
-inline FieldType TypeOf(const FieldValue& value) { return static_cast<FieldType>(value.index()); }
+inline FieldType TypeOf(const FieldValue& value) {
+  return static_cast<FieldType>(value.index());
+}
 
 struct TableField {
   std::string name;
