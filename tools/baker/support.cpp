@@ -13,6 +13,15 @@
 
 namespace orv::baker {
 
+std::string Place(const fs::path& file, int line) {
+  return file.string() + ":" + std::to_string(line);
+}
+
+void UniqueNames::Claim(const std::string& name, const std::string& where) {
+  const auto [entry, added] = places_.emplace(name, where);
+  if (!added) throw BakeError(where, "'" + name + "' is already defined at " + entry->second);
+}
+
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file || !fs::is_regular_file(path)) throw BakeError(path, "cannot be read");

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,9 +13,21 @@ namespace orv::baker {
 
 namespace fs = std::filesystem;
 
-// A fault in a source. `where` is a file, or "file:line".
+// A fault in a source. `where` is a file, or a Place in one.
 struct BakeError : std::runtime_error {
   BakeError(const std::string& where, const std::string& what) : std::runtime_error(where + ": " + what) {}
+};
+
+// "file:line"
+std::string Place(const fs::path& file, int line);
+
+// Refuses a sprite or clip that is defined twice.
+class UniqueNames {
+ public:
+  void Claim(const std::string& name, const std::string& where);
+
+ private:
+  std::map<std::string, std::string> places_;
 };
 
 std::string ReadFile(const fs::path& path);

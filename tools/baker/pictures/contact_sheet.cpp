@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "baker/pictures/image.h"
 #include "baker/pictures/sprite.h"
@@ -21,8 +22,8 @@ struct Tile {
 };
 
 bool Wanted(const std::string& name, const ContactSheetOptions& options) {
-  return options.only.empty() ||
-         std::ranges::any_of(options.only, [&](const auto& part) { return name.find(part) != name.npos; });
+  const auto inName = [&](const std::string& part) { return name.find(part) != name.npos; };
+  return (options.only.empty() || std::ranges::any_of(options.only, inName)) && std::ranges::none_of(options.except, inName);
 }
 
 // A clear picture of the box's proportions that fills a cell.
@@ -49,6 +50,21 @@ void DrawPicture(cairo_t* canvas, Image& image, int x, int y) {
   cairo_fill(canvas);
   cairo_set_source_surface(canvas, cairo_get_target(OpenCanvas(image).get()), x, y);
   cairo_paint(canvas);
+}
+
+// Puts a sprite of the index back into its box.
+Image Unpack(const nlohmann::json& entry, const Image& page, int cell) {
+  const std::array<double, 4> box = entry.at("box"), ink = entry.at("ink");
+  const std::array<int, 4> rect = entry.at("rect");
+  Image texels = page.Cropped({rect[0], rect[1], rect[2], rect[3]});
+  Image image = CellFor(box, cell);
+  const Canvas canvas = OpenCanvas(image);
+  cairo_scale(canvas.get(), image.width / box[2], image.height / box[3]);
+  cairo_translate(canvas.get(), ink[0] - box[0], ink[1] - box[1]);
+  cairo_scale(canvas.get(), ink[2] / texels.width, ink[3] / texels.height);
+  cairo_set_source_surface(canvas.get(), cairo_get_target(OpenCanvas(texels).get()), 0, 0);
+  cairo_paint(canvas.get());
+  return image;
 }
 
 size_t WriteGrid(std::vector<Tile>& tiles, const ContactSheetOptions& options) {
@@ -86,7 +102,7 @@ size_t PreviewSheets(const std::vector<fs::path>& sheets, const fs::path& partsF
                      const ContactSheetOptions& options) {
   Library library(partsFolder);
   std::vector<const Element*> symbols;
-  SpriteNames names;
+  UniqueNames names;
   for (const auto& path : sheets) {
     for (const Element* symbol : library.Open(path).sprites) {
       names.Claim(symbol->Get("data-sprite"), symbol->Where());
@@ -99,6 +115,26 @@ size_t PreviewSheets(const std::vector<fs::path>& sheets, const fs::path& partsF
     const Image cell = CellFor(sprite.box, options.cell);
     const std::string svg = ExpandSprite(*symbols[i], library).text;
     tiles[i] = {sprite.name, RenderSvg(svg, cell.width, cell.height, symbols[i]->Where())};
+  });
+  return WriteGrid(tiles, options);
+}
+
+size_t PreviewBaked(const fs::path& data, const std::vector<std::string>& prefixes, const ContactSheetOptions& options) {
+  const auto index = nlohmann::json::parse(ReadFile(data / "pictures/index.json"));
+  const auto& sprites = index.at("sprites");
+  std::vector<Tile> tiles;
+  std::vector<std::vector<size_t>> tilesOfPage(index.at("pages").size());
+  for (const auto& prefix : prefixes) {
+    for (const auto& [name, entry] : sprites.items()) {
+      if (!name.starts_with(prefix) || !Wanted(name, options)) continue;
+      tilesOfPage.at(entry.at("page")).push_back(tiles.size());
+      tiles.push_back({name});
+    }
+  }
+  ParallelFor(tilesOfPage.size(), [&](size_t i) {
+    if (tilesOfPage[i].empty()) return;
+    const Image page = ReadPng(data / "pictures" / index["pages"][i].at("file").get<std::string>());
+    for (const size_t tile : tilesOfPage[i]) tiles[tile].image = Unpack(sprites[tiles[tile].label], page, options.cell);
   });
   return WriteGrid(tiles, options);
 }

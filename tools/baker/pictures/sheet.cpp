@@ -70,14 +70,14 @@ std::vector<double> Element::Numbers(std::string_view name, size_t count, std::s
 }
 
 std::string Element::Where() const {
-  return home->path.string() + ":" + std::to_string(line);
+  return Place(home->path, line);
 }
 
 std::unique_ptr<Sheet> ParseSheet(const fs::path& path) {
   const std::string text = ReadFile(path);
   pugi::xml_document document;
   if (const auto result = document.load_buffer(text.data(), text.size()); !result) {
-    throw BakeError(path.string() + ":" + std::to_string(LineAt(text, result.offset)),
+    throw BakeError(Place(path, LineAt(text, result.offset)),
                     std::string("malformed XML: ") + result.description());
   }
   auto sheet = std::make_unique<Sheet>();

@@ -33,9 +33,4 @@ Sprite ReadSprite(const Element& symbol) {
   return sprite;
 }
 
-void SpriteNames::Claim(const std::string& name, const std::string& where) {
-  const auto [entry, added] = places_.emplace(name, where);
-  if (!added) throw BakeError(where, "sprite '" + name + "' is already defined at " + entry->second);
-}
-
 }  // namespace orv::baker

@@ -18,13 +18,4 @@ struct Sprite {
 
 Sprite ReadSprite(const Element& symbol);
 
-// Refuses a sprite name that is defined twice.
-class SpriteNames {
- public:
-  void Claim(const std::string& name, const std::string& where);
-
- private:
-  std::map<std::string, std::string> places_;
-};
-
 }  // namespace orv::baker
