@@ -10,7 +10,8 @@ void DataFolder::Write(const fs::path& name, std::string_view bytes) {
 void DataFolder::Place(const fs::path& name, const fs::path& entry) {
   const fs::path path = Keep(name);
   const auto made = fs::last_write_time(entry);
-  if (fs::exists(path) && fs::last_write_time(path) == made && fs::file_size(path) == fs::file_size(entry)) return;
+  if (fs::exists(path) && fs::last_write_time(path) == made && fs::file_size(path) == fs::file_size(entry))
+    return;
   fs::create_directories(path.parent_path());
   fs::remove(path);
   std::error_code cannotLink;

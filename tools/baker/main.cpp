@@ -26,7 +26,8 @@ void AddGridOptions(CLI::App& command, ContactSheetOptions& options) {
   command.add_option("--background", options.background, "A colour");
   command.add_option("--only", options.only, "Only names holding this; may be repeated")
       ->allow_extra_args(false);
-  command.add_option("--except", options.except, "No names holding this; may be repeated")->allow_extra_args(false);
+  command.add_option("--except", options.except, "No names holding this; may be repeated")
+      ->allow_extra_args(false);
 }
 
 int Run(int argc, char** argv) {

@@ -25,7 +25,8 @@ int Blocks(int texels) {
 
 void Put(Page& page, const DrawnSprite& drawn, int column, int row) {
   const Rect& ink = drawn.ink;
-  page.placements.push_back({&drawn, {column * kBlock + kPadding, row * kBlock + kPadding, ink.width, ink.height}});
+  page.placements.push_back(
+      {&drawn, {column * kBlock + kPadding, row * kBlock + kPadding, ink.width, ink.height}});
   page.width = std::max(page.width, (column + Blocks(ink.width)) * kBlock);
   page.height = std::max(page.height, (row + Blocks(ink.height)) * kBlock);
 }
@@ -39,7 +40,8 @@ Page FillPage(Group& waiting) {
     area += rects.back().w * rects.back().h;
     widest = std::max(widest, rects.back().w);
   }
-  const int width = std::min(kPageBlocks, static_cast<int>(std::ceil(std::sqrt(area * kSlack) / widest)) * widest);
+  const int width =
+      std::min(kPageBlocks, static_cast<int>(std::ceil(std::sqrt(area * kSlack) / widest)) * widest);
   stbrp_context packer;
   std::vector<stbrp_node> nodes(width);
   stbrp_init_target(&packer, width, kPageBlocks, nodes.data(), width);
@@ -92,7 +94,8 @@ Image PaintPage(const Page& page, const Cache& cache) {
     // The edge texels are repeated out to the end of the sprite's blocks.
     for (int y = -kPadding; y < Blocks(rect.height) * kBlock - kPadding; ++y) {
       for (int x = -kPadding; x < Blocks(rect.width) * kBlock - kPadding; ++x) {
-        image.At(rect.x + x, rect.y + y) = texels.At(std::clamp(x, 0, rect.width - 1), std::clamp(y, 0, rect.height - 1));
+        image.At(rect.x + x, rect.y + y) =
+            texels.At(std::clamp(x, 0, rect.width - 1), std::clamp(y, 0, rect.height - 1));
       }
     }
   }

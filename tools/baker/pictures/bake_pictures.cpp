@@ -13,7 +13,8 @@ using nlohmann::json;
 
 std::string KeyOf(const Page& page) {
   std::string layout;
-  for (const auto& [drawn, rect] : page.placements) layout += fmt::format("{} {} {}\n", drawn->key, rect.x, rect.y);
+  for (const auto& [drawn, rect] : page.placements)
+    layout += fmt::format("{} {} {}\n", drawn->key, rect.x, rect.y);
   return Digest(layout);
 }
 
@@ -34,7 +35,8 @@ json IndexEntry(const Placement& placement, size_t page) {
 json Index(const std::vector<Page>& pages) {
   json index = {{"pages", json::array()}, {"sprites", json::object()}};
   for (size_t i = 0; i < pages.size(); ++i) {
-    index["pages"].push_back({{"file", pages[i].file}, {"width", pages[i].width}, {"height", pages[i].height}});
+    index["pages"].push_back(
+        {{"file", pages[i].file}, {"width", pages[i].width}, {"height", pages[i].height}});
     for (const auto& placement : pages[i].placements) {
       index["sprites"][placement.drawn->sprite.name] = IndexEntry(placement, i);
     }

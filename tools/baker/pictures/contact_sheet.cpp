@@ -23,7 +23,8 @@ struct Tile {
 
 bool Wanted(const std::string& name, const ContactSheetOptions& options) {
   const auto inName = [&](const std::string& part) { return name.find(part) != name.npos; };
-  return (options.only.empty() || std::ranges::any_of(options.only, inName)) && std::ranges::none_of(options.except, inName);
+  return (options.only.empty() || std::ranges::any_of(options.only, inName)) &&
+         std::ranges::none_of(options.except, inName);
 }
 
 // A clear picture of the box's proportions that fills a cell.
@@ -119,7 +120,8 @@ size_t PreviewSheets(const std::vector<fs::path>& sheets, const fs::path& partsF
   return WriteGrid(tiles, options);
 }
 
-size_t PreviewBaked(const fs::path& data, const std::vector<std::string>& prefixes, const ContactSheetOptions& options) {
+size_t PreviewBaked(const fs::path& data, const std::vector<std::string>& prefixes,
+                    const ContactSheetOptions& options) {
   const auto index = nlohmann::json::parse(ReadFile(data / "pictures/index.json"));
   const auto& sprites = index.at("sprites");
   std::vector<Tile> tiles;
@@ -134,7 +136,8 @@ size_t PreviewBaked(const fs::path& data, const std::vector<std::string>& prefix
   ParallelFor(tilesOfPage.size(), [&](size_t i) {
     if (tilesOfPage[i].empty()) return;
     const Image page = ReadPng(data / "pictures" / index["pages"][i].at("file").get<std::string>());
-    for (const size_t tile : tilesOfPage[i]) tiles[tile].image = Unpack(sprites[tiles[tile].label], page, options.cell);
+    for (const size_t tile : tilesOfPage[i])
+      tiles[tile].image = Unpack(sprites[tiles[tile].label], page, options.cell);
   });
   return WriteGrid(tiles, options);
 }

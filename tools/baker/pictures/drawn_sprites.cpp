@@ -76,7 +76,8 @@ class Drawer {
   }
 
   fs::path RecordPath(const fs::path& sheet) {
-    return cache_.PathOf("sheets", Digest(sheet.lexically_relative(assets_).string() + DigestOf(sheet) + partsDigest_));
+    return cache_.PathOf("sheets",
+                         Digest(sheet.lexically_relative(assets_).string() + DigestOf(sheet) + partsDigest_));
   }
 
   std::optional<SheetRecord> Recall(const fs::path& sheet) {
@@ -93,7 +94,8 @@ class Drawer {
     Library library(assets_ / "parts");
     ParallelFor(changed.size(), [&](size_t i) { library.Open(changed[i]); });
     std::vector<const Element*> symbols;
-    for (const auto& path : changed) std::ranges::copy(library.Open(path).sprites, std::back_inserter(symbols));
+    for (const auto& path : changed)
+      std::ranges::copy(library.Open(path).sprites, std::back_inserter(symbols));
 
     std::vector<DrawnSprite> drawn(symbols.size());
     std::vector<std::set<const Sheet*>> sources(symbols.size());
@@ -115,7 +117,9 @@ class Drawer {
   }
 
   void AddSource(SheetRecord& record, const Sheet& source) {
-    const auto add = [&](const fs::path& path) { record.sources[path.lexically_relative(assets_)] = DigestOf(path); };
+    const auto add = [&](const fs::path& path) {
+      record.sources[path.lexically_relative(assets_)] = DigestOf(path);
+    };
     add(source.path);
     for (const Sheet* other : source.templateSources) add(other->path);
   }

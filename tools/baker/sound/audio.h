@@ -1,6 +1,7 @@
 // Sound in memory, and the mixing and mastering done on it.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace orv::baker {

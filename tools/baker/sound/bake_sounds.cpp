@@ -32,7 +32,8 @@ Audio At(const std::string& where, const std::function<Audio()>& render) {
 }
 
 void Level(Audio& audio, double decibels, double seconds) {
-  audio.Amplify(std::min(FromDecibels(decibels) / audio.LoudestRms(seconds), FromDecibels(kCeiling) / audio.Peak()));
+  audio.Amplify(
+      std::min(FromDecibels(decibels) / audio.LoudestRms(seconds), FromDecibels(kCeiling) / audio.Peak()));
 }
 
 Audio RenderTune(const std::string& score, Studio& studio) {
@@ -44,8 +45,9 @@ Audio RenderTune(const std::string& score, Studio& studio) {
 }
 
 Audio RenderLayer(const Layer& layer, Studio& studio) {
-  Audio audio = layer.score.empty() ? studio.Synthesize(layer.effects)
-                                    : studio.Process(studio.Perform(studio.CompileScore(layer.score)), layer.effects);
+  Audio audio = layer.score.empty()
+                    ? studio.Synthesize(layer.effects)
+                    : studio.Process(studio.Perform(studio.CompileScore(layer.score)), layer.effects);
   audio.Amplify(FromDecibels(layer.decibels) / audio.Peak());
   return audio;
 }
@@ -72,7 +74,8 @@ std::vector<Clip> FindClips(const fs::path& assets) {
   }
   for (const auto& path : FindFiles(assets / "sound", ".sfx")) {
     for (const Recipe& recipe : ReadRecipes(path)) {
-      clips.push_back({"Sound/" + recipe.name, recipe.text, [=](Studio& studio) { return RenderEffect(recipe, studio); }});
+      clips.push_back({"Sound/" + recipe.name, recipe.text,
+                       [=](Studio& studio) { return RenderEffect(recipe, studio); }});
       names.Claim(clips.back().name, recipe.where);
     }
   }

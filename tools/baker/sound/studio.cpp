@@ -67,8 +67,8 @@ std::string Studio::Run(std::vector<std::string> arguments) {
   argv.push_back(nullptr);
   gchar *out = nullptr, *err = nullptr;
   int status = 0;
-  if (!g_spawn_sync(folder_.c_str(), argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, &err, &status,
-                    nullptr)) {
+  if (!g_spawn_sync(folder_.c_str(), argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, &err,
+                    &status, nullptr)) {
     throw std::runtime_error(arguments[0] + " cannot be started; is it installed?");
   }
   const std::string said = Take(out) + Take(err);
