@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/input/input.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
+
 namespace orv {
 namespace {
 
@@ -15,6 +19,10 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+  if (auto* scene = Find<Scene>()) scene->Clear();
+  // What they captured may still need any service as it goes.
+  if (auto* routines = Find<RoutineScheduler>()) routines->Clear();
+  if (auto* tweens = Find<TweenRunner>()) tweens->running.clear();
   while (!owned_.empty()) {
     const Owned last = std::move(owned_.back());
     owned_.pop_back();
@@ -49,6 +57,15 @@ void Engine::Step(float realSeconds) {
   time.unscaledTime += time.unscaledDelta;
   time.time += time.delta;
   ++time.frame;
+
+  auto& scene = Get<Scene>();
+  Get<Input>().BeginFrame();
+  scene.Update();
+  Get<TweenRunner>().Step();
+  Get<RoutineScheduler>().Step();
+  scene.LateUpdate();
+  scene.Layout();
+  scene.EndFrame();
 }
 
 }  // namespace orv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/input/pointer_handler.h"
+
+namespace orv {
+
+// A value shown as the length of a `fill` node and the place of a `handle`, both of which it anchors in their
+// parents. The player can drag it when it is interactable; otherwise it is a progress bar.
+class Slider : public PointerHandler {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  float value = 0;
+  bool interactable = false;
+  Node* fill = nullptr;
+  Node* handle = nullptr;
+  // When the player changes it.
+  Signal<float> onChanged;
+
+  float Fraction() const;
+
+  void PrepareLayout() override;
+  bool TakesHit(Vec2 local) const override { return interactable && PointerHandler::TakesHit(local); }
+  bool WantsPress() const override { return interactable; }
+  bool WantsDrag(Vec2) const override { return interactable; }
+  void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+  void OnDrag(const PointerEvent& event) override;
+};
+
+}  // namespace orv
