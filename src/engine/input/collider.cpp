@@ -16,7 +16,8 @@ bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 
 }  // namespace
 
-Outline::Outline(const Rect& box) : points{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}} {}
+Outline::Outline(const Rect& box)
+    : points{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}} {}
 
 bool Outline::Contains(Vec2 point) const {
   bool inside = false;

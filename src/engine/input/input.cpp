@@ -70,7 +70,8 @@ void Input::BeginFrame() {
   typed_.clear();
 
   std::vector<Queued> events = std::exchange(queue_, {});
-  const auto waiting = std::find_if_not(events.begin(), events.end(), [this](auto& event) { return Apply(event); });
+  const auto waiting =
+      std::find_if_not(events.begin(), events.end(), [this](auto& event) { return Apply(event); });
   queue_.insert(queue_.begin(), waiting, events.end());
 
   for (const Pointer& pointer : pointers_) {
@@ -79,7 +80,8 @@ void Input::BeginFrame() {
 }
 
 Pointer* Input::Held(int pointerId) {
-  const auto found = std::find_if(pointers_.begin(), pointers_.end(), [=](auto& p) { return p.id == pointerId; });
+  const auto found =
+      std::find_if(pointers_.begin(), pointers_.end(), [=](auto& p) { return p.id == pointerId; });
   return found == pointers_.end() ? nullptr : &*found;
 }
 

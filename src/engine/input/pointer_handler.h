@@ -34,8 +34,8 @@ class PointerHandler : public Component {
   virtual void OnPointerEnter(const PointerEvent&) {}
   virtual void OnPointerExit(const PointerEvent&) {}
 
-  // Asked once, when the pointer leaves the slop; `travel` is its way so far. A drag taken by a node above the
-  // pressed one cancels the press.
+  // Asked once, when the pointer leaves the slop; `travel` is its way so far. A drag taken by a node above
+  // the pressed one cancels the press.
   virtual bool WantsDrag(Vec2 /*travel*/) const { return false; }
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnDragEnd(const PointerEvent&) {}

@@ -22,7 +22,8 @@ Handlers HandlersFrom(Node* node) {
 }
 
 // By value: a handler may change the list.
-void Tell(const Handlers handlers, void (PointerHandler::*callback)(const PointerEvent&), const PointerEvent& event) {
+void Tell(const Handlers handlers, void (PointerHandler::*callback)(const PointerEvent&),
+          const PointerEvent& event) {
   for (const Ref<PointerHandler>& handler : handlers) {
     if (handler) (handler.Get()->*callback)(event);
   }
@@ -30,7 +31,8 @@ void Tell(const Handlers handlers, void (PointerHandler::*callback)(const Pointe
 
 Handlers Without(Handlers handlers, const Handlers& others) {
   std::erase_if(handlers, [&](const auto& handler) {
-    return std::any_of(others.begin(), others.end(), [&](const auto& other) { return other.Get() == handler.Get(); });
+    return std::any_of(others.begin(), others.end(),
+                       [&](const auto& other) { return other.Get() == handler.Get(); });
   });
   return handlers;
 }
@@ -87,7 +89,8 @@ void PointerRouter::Release(const Pointer& pointer) {
   if (!pointer.cancelled && TheScreen().ToCanvas(pointer.position) != last_) Follow(pointer);
   pointerId_.reset();
   const PointerEvent event = Describe(pointer);
-  const bool clicked = !pointer.cancelled && pressedNode_ && PressTarget(Hit(pointer.position)) == pressedNode_.Get();
+  const bool clicked =
+      !pointer.cancelled && pressedNode_ && PressTarget(Hit(pointer.position)) == pressedNode_.Get();
   const Handlers pressed = std::exchange(pressed_, {});
   Tell(pressed, &PointerHandler::OnPointerUp, event);
   Tell(std::exchange(overhearing_, {}), &PointerHandler::OnPointerUp, event);

@@ -55,11 +55,13 @@ Timeline& Timeline::Alpha(Group& group, Curve curve) {
 
 Timeline& Timeline::Shown(Node& node, float from, float until) {
   // Two keys at one time make a step.
-  return Track([&node](float value) { node.SetActive(value > 0); }, {{from, 0}, {from, 1}, {until, 1}, {until, 0}});
+  return Track([&node](float value) { node.SetActive(value > 0); },
+               {{from, 0}, {from, 1}, {until, 1}, {until, 0}});
 }
 
 Timeline& Timeline::Event(float time, Action action) {
-  const auto later = std::find_if(events_.begin(), events_.end(), [time](const Timed& e) { return e.time > time; });
+  const auto later =
+      std::find_if(events_.begin(), events_.end(), [time](const Timed& e) { return e.time > time; });
   events_.insert(later, {std::min(time, length_), std::move(action)});
   return *this;
 }

@@ -87,12 +87,13 @@ void Particles::Draw(const DrawContext& context) {
     const float grown = style.growIn > 0 ? Eased(Ease::OutQuad, life / style.growIn) : 1;
     Vec2 scale(particle.scale * grown * Mix(1.0f, style.endScale, life));
     // The lifetime doubles as a phase, so that they do not all turn in step.
-    if (style.flutter > 0) scale.y *= std::cos(2 * kPi * (style.flutter * particle.age + 50 * particle.lifetime));
+    if (style.flutter > 0)
+      scale.y *= std::cos(2 * kPi * (style.flutter * particle.age + 50 * particle.lifetime));
     Color tint = particle.color * color * context.tint;
     if (style.fadeOut > 0) tint.a *= Clamp01((1 - life) / style.fadeOut);
     PaintSprite(*context.list, *particle.sprite,
-                context.toScreen * Affine::Of(particle.position, particle.rotation, scale), particle.sprite->box,
-                {.color = tint, .additive = style.additive});
+                context.toScreen * Affine::Of(particle.position, particle.rotation, scale),
+                particle.sprite->box, {.color = tint, .additive = style.additive});
   }
 }
 

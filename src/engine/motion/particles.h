@@ -38,8 +38,8 @@ struct ParticleStyle {
   float endScale = 1;  // times their own scale
   Spread rotation = 0;
   Spread spin = 0;
-  float flutter = 0;     // turns a second about their own axis, like paper
-  float growIn = 0.1f;   // shares of their life
+  float flutter = 0;    // turns a second about their own axis, like paper
+  float growIn = 0.1f;  // shares of their life
   float fadeOut = 0.3f;
   bool leaveBehind = false;  // they stay where they were born when the node moves
 };

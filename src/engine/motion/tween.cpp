@@ -1,5 +1,7 @@
 #include "engine/motion/tween.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 
 namespace orv {

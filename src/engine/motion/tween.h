@@ -74,21 +74,26 @@ Tween Drive(const Object& owner, TweenProperty property, float duration, Action 
 
 // From whatever `get` gives at the first step.
 template <class T, class Get, class Set>
-Tween To(const Object& owner, Get get, Set set, T to, float duration, TweenProperty property = TweenProperty::Other) {
+Tween To(const Object& owner, Get get, Set set, T to, float duration,
+         TweenProperty property = TweenProperty::Other) {
   auto from = std::make_shared<T>(to);
-  return Drive(owner, property, duration, [=] { *from = get(); },
-               [=](float t) { set(t == 1 ? to : Mix(*from, to, t)); });
+  return Drive(
+      owner, property, duration, [=] { *from = get(); },
+      [=](float t) { set(t == 1 ? to : Mix(*from, to, t)); });
 }
 
 // A member of the owner.
 template <class T>
-Tween Field(const Object& owner, T& field, T to, float duration, TweenProperty property = TweenProperty::Other) {
-  return To(owner, [&field] { return field; }, [&field](T value) { field = value; }, to, duration, property);
+Tween Field(const Object& owner, T& field, T to, float duration,
+            TweenProperty property = TweenProperty::Other) {
+  return To(
+      owner, [&field] { return field; }, [&field](T value) { field = value; }, to, duration, property);
 }
 
 Tween Value(const Object& owner, float from, float to, float duration, std::function<void(float)> set);
 // Counts in whole numbers, exactly also beyond what a float holds.
-Tween Number(const Object& owner, std::function<int()> get, std::function<void(int)> set, int to, float duration);
+Tween Number(const Object& owner, std::function<int()> get, std::function<void(int)> set, int to,
+             float duration);
 // Runs the action later, unless the owner is gone by then.
 Tween After(const Object& owner, float seconds, Action action);
 

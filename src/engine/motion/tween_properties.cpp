@@ -15,23 +15,27 @@ float Swing(float t, int swings, float elasticity) {
 }
 
 template <class T>
-Tween Punch(Node& node, TweenProperty property, T& field, T punch, float duration, int vibrato, float elasticity) {
+Tween Punch(Node& node, TweenProperty property, T& field, T punch, float duration, int vibrato,
+            float elasticity) {
   auto rest = std::make_shared<T>(field);
   const int swings = std::max(2, TruncToInt(static_cast<float>(vibrato) * duration));
-  return Drive(node, property, duration, [=, &field] { *rest = field; },
-               [=, &field](float t) { field = *rest + punch * Swing(t, swings, elasticity); })
+  return Drive(
+             node, property, duration, [=, &field] { *rest = field; },
+             [=, &field](float t) { field = *rest + punch * Swing(t, swings, elasticity); })
       .SetEase(Ease::Linear);
 }
 
 }  // namespace
 
 Tween Value(const Object& owner, float from, float to, float duration, std::function<void(float)> set) {
-  return To(owner, [from] { return from; }, std::move(set), to, duration);
+  return To(
+      owner, [from] { return from; }, std::move(set), to, duration);
 }
 
-Tween Number(const Object& owner, std::function<int()> get, std::function<void(int)> set, int to, float duration) {
-  return To<double>(owner, std::move(get), [set = std::move(set)](double value) { set(RoundToInt(value)); }, to,
-                    duration);
+Tween Number(const Object& owner, std::function<int()> get, std::function<void(int)> set, int to,
+             float duration) {
+  return To<double>(
+      owner, std::move(get), [set = std::move(set)](double value) { set(RoundToInt(value)); }, to, duration);
 }
 
 Tween After(const Object& owner, float seconds, Action action) {
@@ -51,13 +55,15 @@ Tween MoveY(Node& node, float to, float duration) {
 }
 
 Tween MoveLocal(Node& node, Vec2 to, float duration) {
-  return To(node, [&node] { return node.LocalPosition(); }, [&node](Vec2 p) { node.SetLocalPosition(p); }, to,
-            duration, TweenProperty::Position);
+  return To(
+      node, [&node] { return node.LocalPosition(); }, [&node](Vec2 p) { node.SetLocalPosition(p); }, to,
+      duration, TweenProperty::Position);
 }
 
 Tween MoveWorld(Node& node, Vec2 to, float duration) {
-  return To(node, [&node] { return node.WorldPosition(); }, [&node](Vec2 p) { node.SetWorldPosition(p); }, to,
-            duration, TweenProperty::Position);
+  return To(
+      node, [&node] { return node.WorldPosition(); }, [&node](Vec2 p) { node.SetWorldPosition(p); }, to,
+      duration, TweenProperty::Position);
 }
 
 Tween Jump(Node& node, Vec2 to, float height, int jumps, float duration) {
@@ -66,7 +72,8 @@ Tween Jump(Node& node, Vec2 to, float height, int jumps, float duration) {
     const float phase = t >= 1 ? 0 : std::fmod(t * static_cast<float>(std::max(jumps, 1)), 1.0f);
     node.SetWorldPosition(Mix(*from, to, t) + Vec2(0, 4 * height * phase * (1 - phase)));
   };
-  return Drive(node, TweenProperty::Position, duration, [=, &node] { *from = node.WorldPosition(); }, hop)
+  return Drive(
+             node, TweenProperty::Position, duration, [=, &node] { *from = node.WorldPosition(); }, hop)
       .SetEase(Ease::Linear);
 }
 

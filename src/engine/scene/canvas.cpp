@@ -17,7 +17,8 @@ const std::vector<Canvas*>& Canvas::InOrder() {
   sorted.clear();
   // Sorting by insertion keeps equal orders as they came, and allocates nothing.
   const auto behind = [](const Canvas* a, const Canvas* b) { return a->order < b->order; };
-  for (Canvas* canvas : All()) sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), canvas, behind), canvas);
+  for (Canvas* canvas : All())
+    sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), canvas, behind), canvas);
   return sorted;
 }
 

@@ -47,7 +47,8 @@ class Component : public Object {
   // Changes how this node and all below it are drawn.
   virtual void Inherit(DrawContext&) const {}
   virtual Graphic* AsGraphic() { return nullptr; }
-  // Whether a press at this point of the node lands on it, and whether one may reach it or its children at all.
+  // Whether a press at this point of the node lands on it, and whether one may reach it or its children at
+  // all.
   virtual bool TakesHit(Vec2 /*local*/) const { return false; }
   virtual bool LetsHitIn(Vec2 /*local*/) const { return true; }
 
@@ -63,10 +64,18 @@ class Component : public Object {
   template <class T>
   static constexpr Steps StepsOf() {
     using Inherited = void (Component::*)();
-    constexpr bool noUpdate = requires { requires std::same_as<decltype(&T::Update), Inherited>; };
-    constexpr bool noLateUpdate = requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; };
-    constexpr bool noPrepare = requires { requires std::same_as<decltype(&T::PrepareLayout), Inherited>; };
-    constexpr bool noLayout = requires { requires std::same_as<decltype(&T::Layout), Inherited>; };
+    constexpr bool noUpdate = requires {
+      requires std::same_as<decltype(&T::Update), Inherited>;
+    };
+    constexpr bool noLateUpdate = requires {
+      requires std::same_as<decltype(&T::LateUpdate), Inherited>;
+    };
+    constexpr bool noPrepare = requires {
+      requires std::same_as<decltype(&T::PrepareLayout), Inherited>;
+    };
+    constexpr bool noLayout = requires {
+      requires std::same_as<decltype(&T::Layout), Inherited>;
+    };
     return {!noUpdate, !noLateUpdate, !noPrepare || !noLayout};
   }
 

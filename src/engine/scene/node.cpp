@@ -32,7 +32,8 @@ Node& Node::AddChild(std::string childName) {
 int Node::SiblingIndex() const {
   if (!parent_) return 0;
   const Children& siblings = parent_->children_;
-  const auto self = std::find_if(siblings.begin(), siblings.end(), [this](auto& node) { return node.get() == this; });
+  const auto self =
+      std::find_if(siblings.begin(), siblings.end(), [this](auto& node) { return node.get() == this; });
   return static_cast<int>(self - siblings.begin());
 }
 

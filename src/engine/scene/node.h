@@ -22,8 +22,8 @@ inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 enum class Search { ActiveOnly, HiddenToo };
 
 // A named place in the scene tree: a rectangle anchored in its parent's, with children and components that it
-// owns. Under a Canvas the unit is the design pixel and "world" means the canvas, whose origin is the centre of
-// the screen; elsewhere the unit is the world's, and the rectangle is usually empty.
+// owns. Under a Canvas the unit is the design pixel and "world" means the canvas, whose origin is the centre
+// of the screen; elsewhere the unit is the world's, and the rectangle is usually empty.
 class Node final : public Object {
  public:
   using Children = std::vector<std::unique_ptr<Node>>;
@@ -77,7 +77,9 @@ class Node final : public Object {
     const Vec2 full = SizeIn(parentRect);
     return {-pivot * full, full - pivot * full};
   }
-  Affine ToParent(const Rect& parentRect) const { return Affine::Of(PositionIn(parentRect), rotation, scale); }
+  Affine ToParent(const Rect& parentRect) const {
+    return Affine::Of(PositionIn(parentRect), rotation, scale);
+  }
 
   Node& AddChild(std::string childName);
   Node* Parent() const { return parent_; }
@@ -96,7 +98,8 @@ class Node final : public Object {
   bool Doomed() const { return doomed_; }
   void SetLayerOfTree(int newLayer);
 
-  // The first name of the "/" path may lie at any depth, this node included; each later one is a direct child.
+  // The first name of the "/" path may lie at any depth, this node included; each later one is a direct
+  // child.
   Node* Find(std::string_view path, Search search = Search::ActiveOnly);
   std::vector<Node*> FindAll(std::string_view path, Search search = Search::ActiveOnly);
   // The path from direct child to direct child, hidden or not.

@@ -22,7 +22,8 @@ void Dropdown::OnClick(const PointerEvent&) {
   cover.Add<Button>([this] { Fold(); }).pressedScale = 1;
 
   const Rect field = GetNode().WorldRect();
-  const float height = field.Height() * std::min(static_cast<float>(options.size()), kMostRows) + 2 * kPadding;
+  const float height =
+      field.Height() * std::min(static_cast<float>(options.size()), kMostRows) + 2 * kPadding;
   const bool fitsBelow = field.min.y - height >= canvas.LocalRect().min.y;
   const float middle = fitsBelow ? field.min.y - height / 2 : field.max.y + height / 2;
   Node& sheet = cover.AddChild("Sheet").Sized(field.Width(), height).At(field.Center().x, middle);

@@ -10,7 +10,8 @@ namespace orv {
 class Text;
 struct Sprite;
 
-// A choice among texts. A tap unfolds them over everything on the canvas, as "Options/List/Content/Option0"...
+// A choice among texts. A tap unfolds them over everything on the canvas, as
+// "Options/List/Content/Option0"...
 class Dropdown : public PointerHandler {
  public:
   // `caption` shows the choice and lends the options its style.

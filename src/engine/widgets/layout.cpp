@@ -44,7 +44,8 @@ void LineLayout::PrepareLayout() {
   }
   if (shares <= 0) return;
   for (const auto& child : GetNode().GetChildren()) {
-    if (Placed(*child) && child->flex > 0) SetLength(*child, along_, std::max(spare, 0.0f) * child->flex / shares);
+    if (Placed(*child) && child->flex > 0)
+      SetLength(*child, along_, std::max(spare, 0.0f) * child->flex / shares);
   }
 }
 
@@ -80,7 +81,8 @@ void GridLayout::PrepareLayout() {
 
 int GridLayout::Count() const {
   const auto& children = GetNode().GetChildren();
-  return static_cast<int>(std::count_if(children.begin(), children.end(), [](auto& child) { return Placed(*child); }));
+  return static_cast<int>(
+      std::count_if(children.begin(), children.end(), [](auto& child) { return Placed(*child); }));
 }
 
 Vec2 GridLayout::ContentSize() const {
@@ -98,7 +100,8 @@ void GridLayout::Arrange(const Rect& content) {
     if (!Placed(*child)) continue;
     const int row = index / columns;
     const int missing = centersLastRow ? std::max(0, (row + 1) * columns - count) : 0;
-    const Vec2 offset = Vec2(static_cast<float>(index % columns) + 0.5f * static_cast<float>(missing), row) * step;
+    const Vec2 offset =
+        Vec2(static_cast<float>(index % columns) + 0.5f * static_cast<float>(missing), row) * step;
     Put(*child, {content.min.x + offset.x, content.max.y - offset.y - cell.y});
     ++index;
   }

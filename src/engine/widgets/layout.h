@@ -39,7 +39,9 @@ class LayoutGroup : public Component {
   // `content` is the aligned box of the children, in the node's space.
   virtual void Arrange(const Rect& content) = 0;
 
-  static bool Placed(const Node& child) { return child.ActiveSelf() && !child.ignoresLayout && !child.Doomed(); }
+  static bool Placed(const Node& child) {
+    return child.ActiveSelf() && !child.ignoresLayout && !child.Doomed();
+  }
   static void Put(Node& child, Vec2 bottomLeft);
   Rect Inner() const { return GetNode().LocalRect().Shrunk(options.padding); }
 };

@@ -54,7 +54,8 @@ void ScrollView::Reveal(const Node& node) {
   RebuildLayout(GetNode());
   const Rect view = GetNode().LocalRect();
   const Rect target = (GetNode().ToWorld().Inverse() * node.ToWorld()).Bounds(node.LocalRect());
-  const float shift = std::max(0.0f, (view.min - target.min)[axis_]) + std::min(0.0f, (view.max - target.max)[axis_]);
+  const float shift =
+      std::max(0.0f, (view.min - target.min)[axis_]) + std::min(0.0f, (view.max - target.max)[axis_]);
   SetOffset(offset_ + shift * Forward());
 }
 

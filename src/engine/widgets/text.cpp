@@ -42,7 +42,8 @@ void Text::Draw(const DrawContext& context) {
     look.outlineColor = Greyed(look.outlineColor);
   }
   drawn_.For(text, style, context.rect.Size())
-      .Draw(*context.list, context.toScreen, context.rect, look, context.tint.WithAlpha(context.tint.a * color.a));
+      .Draw(*context.list, context.toScreen, context.rect, look,
+            context.tint.WithAlpha(context.tint.a * color.a));
 }
 
 const TextBlock& Text::Cache::For(const std::string& text, const TextStyle& style, Vec2 box) {

@@ -104,7 +104,8 @@ void TextField::LateUpdate() {
   const std::string shown = head + value_.substr(caretOffset_);
   label_->text = shown.empty() ? placeholder : shown;
   label_->color.a = shown.empty() ? kPlaceholderAlpha : 1;
-  caret_->SetActive(focused_ && std::fmod(Time().unscaledTime - lastEdit_, kBlinkSeconds) < kBlinkSeconds / 2);
+  caret_->SetActive(focused_ &&
+                    std::fmod(Time().unscaledTime - lastEdit_, kBlinkSeconds) < kBlinkSeconds / 2);
   PlaceCaret(focused_ ? head : "");
   if (focused_) TheInput().textEntryArea = TheScreen().CanvasToPixels().Bounds(GetNode().WorldRect());
 }
