@@ -8,7 +8,7 @@
 namespace orv {
 
 // Builds the game inside a fresh Engine whose folders, screen and dice are set; called again on a restart.
-// What it builds must be services or nodes. It may throw: the text is shown to the player and the program
+// What it builds must be services or nodes. It may throw: the text is logged and the program
 // ends.
 using StartGame = std::function<void(const LaunchOptions&)>;
 

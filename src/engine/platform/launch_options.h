@@ -1,15 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
-
-namespace CLI {
-class App;
-}
 
 namespace orv {
 
@@ -23,10 +19,20 @@ struct LaunchOptions {
   std::optional<Vec2> size;
 };
 
-// Fills `options`; `addOptions` may declare more. Gives the exit status when the program should end instead,
+// An option that only one program has. A name without dashes is a positional argument.
+struct ExtraOption {
+  std::string name;
+  std::string help;
+  std::string* value;
+};
+
+// Fills `options` and the extras. Gives the exit status when the program should end instead,
 // having printed the help or the fault.
 std::optional<int> ParseLaunchOptions(int argc, const char* const* argv, const std::string& description,
                                       LaunchOptions& options,
-                                      const std::function<void(CLI::App&)>& addOptions = {});
+                                      const std::vector<ExtraOption>& extras = {});
+
+// Gives a fresh Engine its data folder and seeds its dice, at random when no seed was given.
+void ApplyLaunchOptions(const LaunchOptions& options);
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,11 @@ class Texture {
   Texture(std::string file, int width, int height) : file(std::move(file)), width(width), height(height) {}
   // A blank mask.
   Texture(int width, int height) : width(width), height(height), mask(static_cast<size_t>(width) * height) {}
+
+  void MarkChanged(int fromRow, int toRow) {
+    changedFrom = changedFrom == changedTo ? fromRow : std::min(changedFrom, fromRow);
+    changedTo = std::max(changedTo, toRow);
+  }
 
   const std::string file;
   const int width;

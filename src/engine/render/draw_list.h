@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace orv {
+
+class Texture;
+
+// A vertex colour: premultiplied, so that a zero alpha adds light in the same batch as everything else.
+struct Ink {
+  uint8_t r, g, b, a;
+
+  static Ink Of(Color color, bool additive = false) {
+    const float alpha = Clamp01(color.a) * 255;
+    const auto byte = [alpha](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0.0f : 1.0f)};
+  }
+  bool operator==(const Ink&) const = default;
+};
+
+// Corners go round from the bottom left, anticlockwise. A triangle repeats its last corner.
+struct Quad {
+  std::array<Vec2, 4> corners;  // screen pixels, y up
+  std::array<Vec2, 4> uv;
+  Ink ink;
+};
+
+// What quads are painted with.
+struct Brush {
+  Texture* texture = nullptr;  // null is plain white
+  bool grey = false;
+
+  bool operator==(const Brush&) const = default;
+};
+
+// One frame's drawing, in order, as runs of quads that the renderer draws with one call each. It keeps its
+// memory from frame to frame and needs no screen.
+class DrawList {
+ public:
+  struct Batch {
+    enum class Kind { Quads, Light } kind;  // the quads of a light batch are its glows
+    Brush brush;
+    Rect clip;
+    Color ambient;
+    size_t first;
+    size_t count;
+  };
+
+  // Empties the list for a screen of that size, and lifts the clip.
+  void Begin(Vec2 screenSize);
+
+  void SetClip(const Rect& screenRect) { clip_ = screenRect.Intersection(screen_); }
+  bool Visible(const Rect& screenRect) const { return !clip_.Empty() && clip_.Overlaps(screenRect); }
+
+  void Add(const Brush& brush, const Quad& quad) {
+    if (!Continues(brush)) batches_.push_back({Batch::Kind::Quads, brush, clip_, kWhite, quads_.size(), 0});
+    Append(quad);
+  }
+  // Starts a light batch; `AddGlow` fills it.
+  void BeginLight(Color ambient);
+  void AddGlow(const Quad& quad) { Append(quad); }
+
+  std::span<const Batch> Batches() const { return batches_; }
+  std::span<const Quad> Quads() const { return quads_; }
+  size_t DrawCalls() const { return batches_.size(); }
+
+  Color background = kBlack;
+
+ private:
+  bool Continues(const Brush& brush) const {
+    if (batches_.empty()) return false;
+    const Batch& last = batches_.back();
+    return last.kind == Batch::Kind::Quads && last.brush == brush && last.clip == clip_;
+  }
+  void Append(const Quad& quad) {
+    quads_.push_back(quad);
+    ++batches_.back().count;
+  }
+
+  Rect screen_;
+  Rect clip_;
+  std::vector<Quad> quads_;
+  std::vector<Batch> batches_;
+};
+
+inline std::array<Vec2, 4> CornersOf(const Rect& rect) {
+  return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+}  // namespace orv

@@ -1,0 +1,45 @@
+#include "engine/render/offscreen.h"
+
+#include "engine/render/pixels.h"
+#include "engine/render/renderer.h"
+
+namespace orv {
+
+struct Offscreen::Device {
+  explicit Device(Vec2 size)
+      : window(Own(SDL_CreateWindow("", 0, 0, RoundToInt(size.x), RoundToInt(size.y), SDL_WINDOW_OPENGL),
+                   "open an off-screen window")) {}
+
+  SdlSubsystem video{SDL_INIT_VIDEO, "draw off screen"};
+  SdlPtr<SDL_Window> window;
+  Renderer renderer{*window, false};
+  SdlPtr<SDL_Surface> picture = NewPixels(1, 1);
+};
+
+Offscreen::Offscreen(Vec2 size) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Nothing reads SDL's events here, so it must not turn the quit signals into one.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  device_ = std::make_unique<Device>(size);
+}
+
+Offscreen::~Offscreen() = default;
+
+void Offscreen::Draw(const DrawList& list) {
+  device_->renderer.Draw(list, {{0, 0}, device_->renderer.OutputSize()});
+  device_->picture = device_->renderer.ReadPixels();
+}
+
+Color Offscreen::PixelAt(Vec2 pixel) const {
+  const SDL_Surface& picture = *device_->picture;
+  const int x = std::clamp(FloorToInt(pixel.x), 0, picture.w - 1);
+  const int y = picture.h - 1 - std::clamp(FloorToInt(pixel.y), 0, picture.h - 1);
+  const SDL_Color color = static_cast<const SDL_Color*>(picture.pixels)[y * picture.w + x];
+  return Color::Hex(color.r << 16 | color.g << 8 | color.b);
+}
+
+void Offscreen::SavePng(const std::string& file) const {
+  SavePixels(*device_->picture, file);
+}
+
+}  // namespace orv

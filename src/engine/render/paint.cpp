@@ -1,0 +1,136 @@
+#include "engine/render/paint.h"
+
+#include "engine/render/sprite.h"
+#include "engine/render/stamp.h"
+
+namespace orv {
+namespace {
+
+constexpr Rect kWholePage{{0, 1}, {1, 0}};
+constexpr int kMostTilesASide = 256;
+
+// A rectangle of a picture, and where it lies on its page.
+struct Patch {
+  Rect area;
+  Rect uv;
+
+  Vec2 UvAt(Vec2 point) const { return uv.min + (point - area.min) / area.Size() * uv.Size(); }
+};
+
+void AddWithin(const Stamp& stamp, const Patch& patch, const Rect& window) {
+  const Rect shown = patch.area.Intersection(window);
+  if (!shown.Empty()) stamp.Add(shown, {patch.UvAt(shown.min), patch.UvAt(shown.max)});
+}
+
+// The ink of a sprite whose frame is stretched over `area`.
+Patch Stretched(const Sprite& sprite, const Rect& area) {
+  const Vec2 scale = area.Size() / sprite.Size();
+  return {{area.min + (sprite.ink.min - sprite.box.min) * scale,
+           area.min + (sprite.ink.max - sprite.box.min) * scale},
+          sprite.uv};
+}
+
+Rect FilledPart(Rect area, Fill fill, float amount) {
+  const Vec2 shown = area.Size() * amount;
+  if (fill == Fill::FromLeft) area.max.x = area.min.x + shown.x;
+  if (fill == Fill::FromRight) area.min.x = area.max.x - shown.x;
+  if (fill == Fill::FromBottom) area.max.y = area.min.y + shown.y;
+  if (fill == Fill::FromTop) area.min.y = area.max.y - shown.y;
+  return area;
+}
+
+// The four lines that cut a rectangle into nine, as points of its diagonal.
+std::array<Vec2, 4> SliceLines(const Rect& rect, const Insets& borders, float scale) {
+  return {rect.min, rect.min + Vec2(borders.left, borders.bottom) * scale,
+          rect.max - Vec2(borders.right, borders.top) * scale, rect.max};
+}
+
+void PaintSliced(const Stamp& stamp, const Sprite& sprite, const Rect& area, const Rect& window, float scale) {
+  const Vec2 borders = sprite.slice.Total();
+  if (borders.x > 0) scale = std::min(scale, area.Width() / borders.x);
+  if (borders.y > 0) scale = std::min(scale, area.Height() / borders.y);
+  const auto at = SliceLines(area, sprite.slice, scale);
+  auto uv = SliceLines(sprite.box, sprite.slice, 1);
+  for (Vec2& line : uv) line = Patch{sprite.ink, sprite.uv}.UvAt(line);
+  for (size_t y = 0; y < 3; ++y) {
+    for (size_t x = 0; x < 3; ++x) {
+      const auto cell = [x, y](const auto& lines) {
+        return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+      };
+      AddWithin(stamp, {cell(at), cell(uv)}, window);
+    }
+  }
+}
+
+void PaintTiled(const Stamp& stamp, const Sprite& sprite, const Rect& area, const Rect& window, float scale) {
+  const Vec2 tile = sprite.Size() * scale;
+  const int columns = std::min(CeilToInt(area.Width() / tile.x), kMostTilesASide);
+  const int rows = std::min(CeilToInt(area.Height() / tile.y), kMostTilesASide);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const Vec2 corner = area.min + tile * Vec2(column, row);
+      AddWithin(stamp, Stretched(sprite, {corner, corner + tile}), window);
+    }
+  }
+}
+
+// A fan of triangles, an eighth of a turn each, so that every one ends on a single edge of the picture.
+void PaintRadial(const Stamp& stamp, const Patch& patch, Vec2 center, float amount) {
+  constexpr float kEighth = 45;
+  const Rect& area = patch.area;
+  if (area.Empty() || !stamp.list.Visible(stamp.toScreen.Bounds(area))) return;
+  if (!area.Contains(center)) center = area.Center();
+  const auto rim = [&](float clockwise) {
+    Vec2 way = Direction(90 - clockwise);
+    way /= std::max(std::abs(way.x), std::abs(way.y));
+    return center + way * Vec2(way.x > 0 ? area.max.x - center.x : center.x - area.min.x,
+                               way.y > 0 ? area.max.y - center.y : center.y - area.min.y);
+  };
+  const float sweep = amount * 360;
+  for (float from = 0; from < sweep; from += kEighth) {
+    const Vec2 end = rim(std::min(from + kEighth, sweep));
+    Quad quad{.corners = {center, rim(from), end, end}, .ink = stamp.ink};
+    for (size_t i = 0; i < quad.corners.size(); ++i) {
+      quad.uv[i] = patch.UvAt(quad.corners[i]);
+      quad.corners[i] = stamp.toScreen * quad.corners[i];
+    }
+    stamp.list.Add(stamp.brush, quad);
+  }
+}
+
+}  // namespace
+
+void PaintSprite(DrawList& list, const Sprite& sprite, const Affine& toScreen, const Rect& area,
+                 const Paint& paint) {
+  if (paint.color.a <= 0 || area.Empty() || sprite.ink.Empty()) return;
+  const Stamp stamp{list, toScreen, {sprite.page, paint.grey}, Ink::Of(paint.color, paint.additive)};
+  if (paint.fill == Fill::None && !paint.tiled && !sprite.Sliced()) {
+    return stamp.Add(Stretched(sprite, area).area, sprite.uv);
+  }
+  const float amount = Clamp01(paint.fillAmount);
+  if (paint.fill == Fill::Radial) return PaintRadial(stamp, Stretched(sprite, area), area.Center(), amount);
+  const Rect window = FilledPart(area, paint.fill, amount);
+  if (paint.tiled) return PaintTiled(stamp, sprite, area, window, paint.sliceScale);
+  if (sprite.Sliced()) return PaintSliced(stamp, sprite, area, window, paint.sliceScale);
+  AddWithin(stamp, Stretched(sprite, area), window);
+}
+
+void PaintRect(DrawList& list, const Affine& toScreen, const Rect& area, Color color) {
+  if (color.a > 0 && !area.Empty()) Stamp{list, toScreen, {}, Ink::Of(color)}.Add(area, kWholePage);
+}
+
+void SetClip(DrawList& list, const Rect& screenRect) {
+  list.SetClip(screenRect);
+}
+
+void PaintLight(DrawList& list, Color ambient, std::span<const Glow> glows) {
+  // Light is capped at white, so in broad daylight the pass would change nothing.
+  if (std::min({ambient.r, ambient.g, ambient.b}) >= 1) return;
+  list.BeginLight(ambient);
+  for (const Glow& glow : glows) {
+    list.AddGlow({CornersOf(Rect::Around(glow.center, glow.radius * 2.0f)), CornersOf(kWholePage),
+                  Ink::Of(glow.color, true)});
+  }
+}
+
+}  // namespace orv
