@@ -6,6 +6,7 @@
 #include FT_STROKER_H
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/math.h"
 #include "engine/platform/files.h"
@@ -27,6 +28,33 @@ GlyphBitmap Copy(const FT_BitmapGlyphRec& glyph) {
     copy.coverage.insert(copy.coverage.end(), row, row + copy.width);
   }
   return copy;
+}
+
+// Where an outline nearly closes a counter, or overshoots it and turns inside out, a speck of background shows
+// through. This paints over every enclosed gap of at most `largest` pixels.
+void FillPinholes(GlyphBitmap& bitmap, size_t largest) {
+  constexpr uint8_t kSolid = 255;
+  std::vector<uint8_t> seen = bitmap.coverage;
+  std::vector<int> gap;
+  const auto reach = [&](int pixel) {
+    if (std::exchange(seen[pixel], kSolid) != kSolid) gap.push_back(pixel);
+  };
+  for (int start = 0; start < std::ssize(seen); ++start) {
+    gap.clear();
+    reach(start);
+    bool enclosed = true;
+    for (size_t i = 0; i < gap.size(); ++i) {
+      const int x = gap[i] % bitmap.width;
+      const int y = gap[i] / bitmap.width;
+      for (const auto& [nextX, nextY] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+        const bool inside = nextX >= 0 && nextY >= 0 && nextX < bitmap.width && nextY < bitmap.height;
+        if (inside) reach(nextY * bitmap.width + nextX);
+        enclosed &= inside;
+      }
+    }
+    if (!enclosed || gap.size() > largest) continue;
+    for (const int pixel : gap) bitmap.coverage[pixel] = kSolid;
+  }
 }
 
 }  // namespace
@@ -82,6 +110,7 @@ GlyphBitmap Font::Rasterise(char32_t character, int pixelSize, float outline) {
     bitmap = Copy(*reinterpret_cast<FT_BitmapGlyph>(glyph));
   }
   FT_Done_Glyph(glyph);
+  if (outline > 0) FillPinholes(bitmap, CeilToInt(4 * (outline + 1) * (outline + 1)));
   return bitmap;
 }
 

@@ -1,0 +1,109 @@
+#include "engine/render/paint.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/sprite_library.h"
+
+namespace orv {
+namespace {
+
+class PaintTest : public testing::Test {
+ protected:
+  void Draw(const Rect& area, const Paint& paint = {}) {
+    list.Begin({1000, 1000});
+    PaintSprite(list, sprite, {}, area, paint);
+  }
+
+  Rect Area(size_t quad) const { return {list.Quads()[quad].corners[0], list.Quads()[quad].corners[2]}; }
+  Rect Uv(size_t quad) const { return {list.Quads()[quad].uv[0], list.Quads()[quad].uv[2]}; }
+
+  float CoveredArea() const {
+    float twice = 0;
+    for (const Quad& quad : list.Quads()) {
+      const Vec2 a = quad.corners[2] - quad.corners[0], b = quad.corners[3] - quad.corners[1];
+      twice += std::abs(a.x * b.y - a.y * b.x);
+    }
+    return twice / 2;
+  }
+
+  Engine engine;
+  Sprite& sprite = Service<SpriteLibrary>().Add("square", {{0, 0}, {64, 64}});
+  DrawList list;
+};
+
+TEST_F(PaintTest, ATrimmedSpriteKeepsItsPlaceInItsFrameWhenFilled) {
+  sprite.ink = {{16, 0}, {48, 32}};
+  Draw({{0, 0}, {128, 128}});
+  EXPECT_EQ(Area(0), (Rect{{32, 0}, {96, 64}}));
+  Draw({{0, 0}, {128, 128}}, {.fill = Fill::FromRight, .fillAmount = 0.5f});
+  EXPECT_EQ(Area(0), (Rect{{64, 0}, {96, 64}}));
+  EXPECT_EQ(Uv(0), (Rect{{0.5f, 1}, {1, 0}}));
+}
+
+TEST_F(PaintTest, SliceBordersKeepTheirSizeUntilTheAreaIsTooSmall) {
+  sprite.slice = {.left = 16, .top = 8, .right = 16, .bottom = 24};
+  Draw({{0, 0}, {300, 200}});
+  ASSERT_EQ(list.Quads().size(), 9u);
+  EXPECT_EQ(Area(4), (Rect{{16, 24}, {284, 192}}));
+  EXPECT_EQ(Uv(4), (Rect{{0.25f, 0.625f}, {0.75f, 0.125f}}));
+  Draw({{0, 0}, {16, 200}});
+  EXPECT_EQ(Area(0), (Rect{{0, 0}, {8, 12}}));
+}
+
+TEST_F(PaintTest, FillsAndTilesCoverTheirShare) {
+  const Rect area{{0, 0}, {100, 200}};
+  for (const Fill fill : {Fill::FromLeft, Fill::FromRight, Fill::FromBottom, Fill::FromTop, Fill::Radial}) {
+    for (const float amount : {-1.0f, 0.0f, 0.375f, 1.0f, 2.0f}) {
+      Draw(area, {.fill = fill, .fillAmount = amount});
+      EXPECT_NEAR(CoveredArea(), 20000 * Clamp01(amount), 1);
+    }
+  }
+  Draw(area, {.fill = Fill::Radial, .fillAmount = 0.125f});
+  EXPECT_LT(Distance(Area(0).max, area.max), 0.01f);
+  Draw(area, {.tiled = true});
+  EXPECT_EQ(list.Quads().size(), 8u);
+  EXPECT_NEAR(CoveredArea(), 20000, 1);
+}
+
+TEST_F(PaintTest, OnlyANewBrushOrClipStartsADrawCall) {
+  const Rect area{{0, 0}, {50, 50}};
+  Draw(area);
+  PaintSprite(list, sprite, {}, area, {.color = kBlack, .additive = true});
+  SetClip(list, {{100, 100}, {200, 200}});
+  PaintSprite(list, sprite, {}, area, {});
+  SetClip(list, {{0, 0}, {1000, 1000}});
+  PaintSprite(list, sprite, {}, area, {});
+  PaintLight(list, kWhite, {});
+  EXPECT_EQ(list.Quads().size(), 3u);
+  EXPECT_EQ(list.DrawCalls(), 1u);
+  PaintSprite(list, sprite, {}, area, {.grey = true});
+  EXPECT_EQ(list.DrawCalls(), 2u);
+}
+
+TEST(Renderer, BlendsClipsAndLightsOnlyWhatCameBefore) {
+  const Rect screen{{0, 0}, {200, 200}};
+  Offscreen offscreen(screen.Size());
+  Engine engine;
+  DrawList list;
+  list.Begin(screen.Size());
+  PaintRect(list, {}, screen, kWhite);
+  const Glow lamp{.center = {150, 160}, .radius = {40, 40}, .color = {1, 0, 0}};
+  PaintLight(list, {0.2f, 0.4f, 0.6f}, {&lamp, 1});
+  SetClip(list, {{0, 0}, {100, 50}});
+  PaintRect(list, {}, screen, {1, 1, 0, 0.5f});
+  offscreen.Draw(list);
+
+  const std::pair<Vec2, Color> probes[] = {{{50, 50}, {0.2f, 0.4f, 0.6f}},
+                                           {{50, 49}, {0.6f, 0.7f, 0.3f}},
+                                           {{150, 160}, {1, 0.4f, 0.6f}},
+                                           {{150, 40}, {0.2f, 0.4f, 0.6f}}};
+  for (const auto& [at, expected] : probes) {
+    const Color off = offscreen.PixelAt(at) - expected;
+    EXPECT_LT(std::abs(off.r) + std::abs(off.g) + std::abs(off.b), 0.03f) << at.x << "," << at.y;
+  }
+}
+
+}  // namespace
+}  // namespace orv
