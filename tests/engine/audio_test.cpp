@@ -55,7 +55,8 @@ TEST(AudioSource, OnADeviceFollowsTheSoundItself) {
   EXPECT_FALSE(first.IsPlaying());
   first.Stop();
   // The engine's clock stands still, so only the mixer can end the effect.
-  for (int i = 0; i < 3000 && effect.IsPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 3000 && effect.IsPlaying(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(effect.IsPlaying());
   EXPECT_TRUE(second.IsPlaying());
 }

@@ -46,7 +46,8 @@ TEST_F(PlatformTest, AFailedReplacementKeepsTheOldFileAndNamesIt) {
 
 TEST_F(PlatformTest, OneCopyAtATimeHoldsADataFolder) {
   std::optional<FolderLock> first(folder.Path());
-  EXPECT_THAT([&] { FolderLock{folder.Path()}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+  EXPECT_THAT([&] { FolderLock{folder.Path()}; },
+              ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
   first.reset();
   EXPECT_NO_THROW(FolderLock{folder.Path()});
 }

@@ -69,8 +69,8 @@ TEST(Markup, TagsNest) {
 }
 
 TEST(Markup, BrokenTagsStayAsText) {
-  for (const char* text : {"1<2", "a<color=red", "<color=nope>a</color>", "<color=#12345>", "<size=-3>", "<size=>",
-                           "</size>", "<b>a</b>", "<>", "<sprite name=\"\">"}) {
+  for (const char* text : {"1<2", "a<color=red", "<color=nope>a</color>", "<color=#12345>", "<size=-3>",
+                           "<size=>", "</size>", "<b>a</b>", "<>", "<sprite name=\"\">"}) {
     EXPECT_EQ(StripTags(text), text);
   }
   EXPECT_EQ(StripTags("1<<color=red>2"), "1<2");

@@ -31,15 +31,16 @@ std::string FileOf(const AudioClip& clip) {
 
 // The mixer has no pitch: the samples are converted as if they had been recorded at another rate.
 Samples Pitched(const Samples& samples, float pitch) {
-  const SdlPtr<SDL_AudioStream> stream(SDL_NewAudioStream(AUDIO_S16SYS, kStereo, RoundToInt(kSampleRate * pitch),
-                                                          AUDIO_S16SYS, kStereo, kSampleRate));
+  const SdlPtr<SDL_AudioStream> stream(SDL_NewAudioStream(
+      AUDIO_S16SYS, kStereo, RoundToInt(kSampleRate * pitch), AUDIO_S16SYS, kStereo, kSampleRate));
   if (!stream || SDL_AudioStreamPut(stream.get(), samples->abuf, static_cast<int>(samples->alen)) != 0 ||
       SDL_AudioStreamFlush(stream.get()) != 0) {
     return samples;
   }
   auto bytes = std::make_shared<std::vector<Uint8>>(SDL_AudioStreamAvailable(stream.get()));
   SDL_AudioStreamGet(stream.get(), bytes->data(), static_cast<int>(bytes->size()));
-  return {Mix_QuickLoad_RAW(bytes->data(), bytes->size()), [bytes](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
+  return {Mix_QuickLoad_RAW(bytes->data(), bytes->size()),
+          [bytes](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
 }
 
 // Holds its channel even after the sound has ended, so that it never controls another's.
@@ -115,7 +116,8 @@ class SoundDevice : public AudioOutput {
     if (!samples || busy_.all()) return nullptr;
     int channel = 0;
     while (busy_[channel]) ++channel;
-    return std::make_unique<EffectVoice>(pitch == 1 ? samples : Pitched(samples, pitch), busy_, channel, volume);
+    return std::make_unique<EffectVoice>(pitch == 1 ? samples : Pitched(samples, pitch), busy_, channel,
+                                         volume);
   }
 
   void SetPaused(bool paused) override {

@@ -28,8 +28,8 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, Vec2 size) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  return Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
-                              RoundToInt(size.y),
+  return Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              RoundToInt(size.x), RoundToInt(size.y),
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
              "open a window");
 }
@@ -72,7 +72,8 @@ void HostWindow::Handle(const SDL_Event& event) {
       lifecycle.request = Lifecycle::Request::Quit;
       return;
     case SDL_WINDOWEVENT:
-      return lifecycle.SetPaused(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+      return lifecycle.SetPaused(SDL_GetWindowFlags(window_.get()) &
+                                 (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.button != SDL_BUTTON_LEFT) return;

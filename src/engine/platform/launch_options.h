@@ -29,8 +29,7 @@ struct ExtraOption {
 // Fills `options` and the extras. Gives the exit status when the program should end instead,
 // having printed the help or the fault.
 std::optional<int> ParseLaunchOptions(int argc, const char* const* argv, const std::string& description,
-                                      LaunchOptions& options,
-                                      const std::vector<ExtraOption>& extras = {});
+                                      LaunchOptions& options, const std::vector<ExtraOption>& extras = {});
 
 // Gives a fresh Engine its data folder and seeds its dice, at random when no seed was given.
 void ApplyLaunchOptions(const LaunchOptions& options);

@@ -23,7 +23,8 @@ using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
 class SdlError : public std::runtime_error {
  public:
-  explicit SdlError(const std::string& action) : std::runtime_error("cannot " + action + ": " + SDL_GetError()) {}
+  explicit SdlError(const std::string& action)
+      : std::runtime_error("cannot " + action + ": " + SDL_GetError()) {}
 };
 
 // Takes what an SDL function made, or throws why it could not.

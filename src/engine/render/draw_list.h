@@ -17,7 +17,9 @@ struct Ink {
 
   static Ink Of(Color color, bool additive = false) {
     const float alpha = Clamp01(color.a) * 255;
-    const auto byte = [alpha](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+    const auto byte = [alpha](float channel) {
+      return static_cast<uint8_t>(Clamp01(channel) * alpha + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0.0f : 1.0f)};
   }
   bool operator==(const Ink&) const = default;

@@ -8,8 +8,8 @@
 
 namespace orv {
 
-// The real renderer without a display, for screenshots and tests. It must outlive the Engine whose textures it
-// draws.
+// The real renderer without a display, for screenshots and tests. It must outlive the Engine whose textures
+// it draws.
 class Offscreen {
  public:
   explicit Offscreen(Vec2 size);

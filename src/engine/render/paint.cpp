@@ -45,7 +45,8 @@ std::array<Vec2, 4> SliceLines(const Rect& rect, const Insets& borders, float sc
           rect.max - Vec2(borders.right, borders.top) * scale, rect.max};
 }
 
-void PaintSliced(const Stamp& stamp, const Sprite& sprite, const Rect& area, const Rect& window, float scale) {
+void PaintSliced(const Stamp& stamp, const Sprite& sprite, const Rect& area, const Rect& window,
+                 float scale) {
   const Vec2 borders = sprite.slice.Total();
   if (borders.x > 0) scale = std::min(scale, area.Width() / borders.x);
   if (borders.y > 0) scale = std::min(scale, area.Height() / borders.y);

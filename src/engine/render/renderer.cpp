@@ -14,8 +14,8 @@ constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window, bool waitForDisplay) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  const Uint32 flags =
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                       (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
   return Own(SDL_CreateRenderer(&window, -1, flags), "start OpenGL");
 }
 

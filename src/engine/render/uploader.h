@@ -7,7 +7,8 @@
 
 namespace orv {
 
-// Brings textures onto the graphics card as they are drawn. Everything it makes blends as premultiplied alpha.
+// Brings textures onto the graphics card as they are drawn. Everything it makes blends as premultiplied
+// alpha.
 class Uploader {
  public:
   explicit Uploader(SDL_Renderer& renderer);

@@ -30,8 +30,8 @@ GlyphBitmap Copy(const FT_BitmapGlyphRec& glyph) {
   return copy;
 }
 
-// Where an outline nearly closes a counter, or overshoots it and turns inside out, a speck of background shows
-// through. This paints over every enclosed gap of at most `largest` pixels.
+// Where an outline nearly closes a counter, or overshoots it and turns inside out, a speck of background
+// shows through. This paints over every enclosed gap of at most `largest` pixels.
 void FillPinholes(GlyphBitmap& bitmap, size_t largest) {
   constexpr uint8_t kSolid = 255;
   std::vector<uint8_t> seen = bitmap.coverage;

@@ -34,7 +34,8 @@ const Glyph& GlyphAtlas::Get(char32_t character, float pixels, float outline) {
   const uint64_t key = uint64_t{character} << 32 | size << 16 | outlineSteps;
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
-    entry->second = Store(Service<Font>().Rasterise(character, size, outlineSteps / kOutlineStepsPerPixel), size);
+    entry->second =
+        Store(Service<Font>().Rasterise(character, size, outlineSteps / kOutlineStepsPerPixel), size);
   }
   return entry->second;
 }

@@ -12,10 +12,10 @@ namespace {
 constexpr int kLargestSize = 1000;
 
 constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
-    {"black", 0x000000},  {"blue", 0x0000FF},   {"brown", 0xA52A2A}, {"cyan", 0x00FFFF},
-    {"gray", 0x808080},   {"green", 0x008000},  {"grey", 0x808080},  {"lime", 0x00FF00},
+    {"black", 0x000000},   {"blue", 0x0000FF},   {"brown", 0xA52A2A}, {"cyan", 0x00FFFF},
+    {"gray", 0x808080},    {"green", 0x008000},  {"grey", 0x808080},  {"lime", 0x00FF00},
     {"magenta", 0xFF00FF}, {"orange", 0xFFA500}, {"pink", 0xFFC0CB},  {"purple", 0x800080},
-    {"red", 0xFF0000},    {"white", 0xFFFFFF},  {"yellow", 0xFFFF00}};
+    {"red", 0xFF0000},     {"white", 0xFFFFFF},  {"yellow", 0xFFFF00}};
 
 std::optional<uint32_t> ParseNumber(std::string_view text, int base) {
   uint32_t value = 0;

@@ -16,8 +16,8 @@ struct TextRun {
   std::string_view picture;
 };
 
-// Splits a text at its tags. One that is unknown, malformed or closes nothing stays as text; one that is never
-// closed holds to the end.
+// Splits a text at its tags. One that is unknown, malformed or closes nothing stays as text; one that is
+// never closed holds to the end.
 std::vector<TextRun> ParseMarkup(std::string_view text);
 
 // A name such as "red", or # and 3, 4, 6 or 8 hexadecimal digits.

@@ -98,7 +98,8 @@ Vec2 TextBlock::Size() const {
 }
 
 Rect TextBlock::Extent(const Rect& area) const {
-  const Vec2 corner = area.min + (area.Size() - Size()) * Vec2(Share(lines_->align), 1 - Share(lines_->verticalAlign));
+  const Vec2 corner =
+      area.min + (area.Size() - Size()) * Vec2(Share(lines_->align), 1 - Share(lines_->verticalAlign));
   return {corner, corner + Size()};
 }
 
@@ -109,7 +110,8 @@ void TextBlock::Draw(DrawList& list, const Affine& toScreen, const Rect& area, c
   const float scale = std::max(Length(toScreen.x), Length(toScreen.y));
   if (layout.pieces.empty() || alpha <= 0 || scale <= 0) return;
   const Rect extent = Extent(area);
-  if (!list.Visible(toScreen.Bounds(extent.Shrunk(Insets::All(-style.outline - std::abs(style.drop)))))) return;
+  if (!list.Visible(toScreen.Bounds(extent.Shrunk(Insets::All(-style.outline - std::abs(style.drop))))))
+    return;
 
   const Typesetter set{list, toScreen * Affine::Of({extent.min.x, extent.max.y}, 0, Vec2(layout.shrink)),
                        lines_->density.For(scale) * layout.shrink};
@@ -124,7 +126,8 @@ void TextBlock::Draw(DrawList& list, const Affine& toScreen, const Rect& area, c
   if (style.drop != 0) drawEdge(style.drop);
   if (style.outline > 0) drawEdge(0);
   ForEachPiece(layout, lines_->align, [&](const Piece& piece, Vec2 pen) {
-    set.Character(piece, pen, 0, (piece.color ? *piece.color * kWhite.WithAlpha(style.color.a) : style.color) * tint);
+    set.Character(piece, pen, 0,
+                  (piece.color ? *piece.color * kWhite.WithAlpha(style.color.a) : style.color) * tint);
   });
   ForEachPiece(layout, lines_->align, [&](const Piece& piece, Vec2 pen) { set.Picture(piece, pen, alpha); });
 }
