@@ -1,5 +1,6 @@
 #include "engine/widgets/text_field.h"
 
+#include "engine/base/utf8.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -15,10 +16,6 @@ constexpr float kCaretWidth = 4;
 constexpr float kPlaceholderAlpha = 0.4f;
 constexpr double kBlinkSeconds = 1;
 
-bool StartsCharacter(char byte) {
-  return (byte & 0xC0) != 0x80;
-}
-
 }  // namespace
 
 void TextField::OnAttach() {
@@ -33,14 +30,18 @@ void TextField::OnAttach() {
   caret_->Add<Image>(style_.color);
 }
 
-void TextField::SetValue(std::string value) {
-  value_ = std::move(value);
-  caretOffset_ = value_.size();
+std::string TextField::Value() const {
+  return EncodeUtf8(characters_);
+}
+
+void TextField::SetValue(std::string_view value) {
+  characters_ = DecodeUtf8(value);
+  caretIndex_ = characters_.size();
 }
 
 void TextField::Focus() {
   focused_ = true;
-  caretOffset_ = value_.size();
+  caretIndex_ = characters_.size();
   lastEdit_ = Time().unscaledTime;
 }
 
@@ -54,54 +55,37 @@ void TextField::Update() {
     if (pointer.began && PressTarget(Hit(pointer.position)) != &GetNode()) Blur();
   }
   if (!focused_) return;
-  const std::string before = value_;
+  const std::u32string before = characters_;
   Insert(input.Typed());
   // While it composes, the keys belong to the input method.
   if (input.Composition().empty()) {
     for (const std::string& key : input.Keys()) HandleKey(key);
   }
-  if (value_ != before || !input.Keys().empty()) lastEdit_ = Time().unscaledTime;
-  if (value_ != before) onChanged(value_);
+  if (characters_ != before || !input.Keys().empty()) lastEdit_ = Time().unscaledTime;
+  if (characters_ != before) onChanged(Value());
 }
 
 void TextField::Insert(std::string_view typed) {
-  auto length = std::count_if(value_.begin(), value_.end(), StartsCharacter);
-  for (const char byte : typed) {
-    if (static_cast<unsigned char>(byte) < ' ') continue;
-    if (StartsCharacter(byte) && maxLength > 0 && ++length > maxLength) return;
-    value_.insert(caretOffset_++, 1, byte);
+  for (const char32_t character : DecodeUtf8(typed)) {
+    const bool full = maxLength > 0 && std::ssize(characters_) >= maxLength;
+    if (character >= U' ' && !full) characters_.insert(caretIndex_++, 1, character);
   }
 }
 
 void TextField::HandleKey(std::string_view key) {
-  if (key == "Backspace") {
-    const size_t end = std::exchange(caretOffset_, Before(caretOffset_));
-    value_.erase(caretOffset_, end - caretOffset_);
-  } else if (key == "Delete") {
-    value_.erase(caretOffset_, After(caretOffset_) - caretOffset_);
-  } else if (key == "Left" || key == "Right") {
-    caretOffset_ = key == "Left" ? Before(caretOffset_) : After(caretOffset_);
-  } else if (key == "Home" || key == "End") {
-    caretOffset_ = key == "Home" ? 0 : value_.size();
-  } else if (key == "Return" || key == "Escape") {
-    Blur();
-    if (key == "Return") onSubmit(value_);
-  }
-}
-
-size_t TextField::Before(size_t offset) const {
-  while (offset > 0 && !StartsCharacter(value_[--offset])) continue;
-  return offset;
-}
-
-size_t TextField::After(size_t offset) const {
-  while (offset < value_.size() && !StartsCharacter(value_[++offset])) continue;
-  return offset;
+  if (key == "Backspace" && caretIndex_ > 0) characters_.erase(--caretIndex_, 1);
+  if (key == "Delete") characters_.erase(caretIndex_, 1);
+  if (key == "Left" && caretIndex_ > 0) --caretIndex_;
+  if (key == "Right" && caretIndex_ < characters_.size()) ++caretIndex_;
+  if (key == "Home") caretIndex_ = 0;
+  if (key == "End") caretIndex_ = characters_.size();
+  if (key == "Return" || key == "Escape") Blur();
+  if (key == "Return") onSubmit(Value());
 }
 
 void TextField::LateUpdate() {
-  const std::string head = value_.substr(0, caretOffset_) + (focused_ ? TheInput().Composition() : "");
-  const std::string shown = head + value_.substr(caretOffset_);
+  const std::string head = EncodeUtf8(characters_.substr(0, caretIndex_)) + (focused_ ? TheInput().Composition() : "");
+  const std::string shown = head + EncodeUtf8(characters_.substr(caretIndex_));
   label_->text = shown.empty() ? placeholder : shown;
   label_->color.a = shown.empty() ? kPlaceholderAlpha : 1;
   caret_->SetActive(focused_ &&

@@ -19,8 +19,8 @@ class TextField : public PointerHandler {
   int maxLength = 0;  // in characters; 0 is no limit
   Signal<const std::string&> onChanged, onSubmit;
 
-  const std::string& Value() const { return value_; }
-  void SetValue(std::string value);
+  std::string Value() const;
+  void SetValue(std::string_view value);
 
   void Focus();
   void Blur();
@@ -35,8 +35,6 @@ class TextField : public PointerHandler {
  private:
   void Insert(std::string_view typed);
   void HandleKey(std::string_view key);
-  size_t Before(size_t offset) const;
-  size_t After(size_t offset) const;
   void PlaceCaret(const std::string& textBefore);
 
   TextStyle style_;
@@ -44,8 +42,8 @@ class TextField : public PointerHandler {
   Text* label_ = nullptr;
   Text* ruler_ = nullptr;
   Node* caret_ = nullptr;
-  std::string value_;
-  size_t caretOffset_ = 0;  // bytes
+  std::u32string characters_;
+  size_t caretIndex_ = 0;
   double lastEdit_ = 0;
   bool focused_ = false;
 };
