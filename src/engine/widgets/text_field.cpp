@@ -84,7 +84,8 @@ void TextField::HandleKey(std::string_view key) {
 }
 
 void TextField::LateUpdate() {
-  const std::string head = EncodeUtf8(characters_.substr(0, caretIndex_)) + (focused_ ? TheInput().Composition() : "");
+  const std::string head =
+      EncodeUtf8(characters_.substr(0, caretIndex_)) + (focused_ ? TheInput().Composition() : "");
   const std::string shown = head + EncodeUtf8(characters_.substr(caretIndex_));
   label_->text = shown.empty() ? placeholder : shown;
   label_->color.a = shown.empty() ? kPlaceholderAlpha : 1;

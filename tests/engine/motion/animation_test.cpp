@@ -28,7 +28,10 @@ TEST_F(AnimationTest, EventsFireOnceARunAlsoInALongFrame) {
 
 TEST_F(AnimationTest, AnAnimatorStartsAnewOnActivationAndStopsWhenAnEventHidesIt) {
   auto& animator = world.Add<Animator>();
-  animator.AddState("Show", 1).Loop().Event(0.5f, [this] { world.SetActive(false); }).Event(0.6f, Note("too far"));
+  animator.AddState("Show", 1)
+      .Loop()
+      .Event(0.5f, [this] { world.SetActive(false); })
+      .Event(0.6f, Note("too far"));
   animator.AddState("Held").OnBool("IsOpen", true);
   engine.Step(3);
   EXPECT_FALSE(world.ActiveSelf());
@@ -74,7 +77,8 @@ TEST_F(AnimationTest, ABadRigNamesItsFileAndFault) {
 }
 
 TEST_F(AnimationTest, ParticlesEndWithinTheirTotalDuration) {
-  auto& sparks = world.Add<Particles>(ParticleStyle{.burst = 5, .rate = 50, .duration = 0.4f, .lifetime = {0.5f, 1}});
+  auto& sparks =
+      world.Add<Particles>(ParticleStyle{.burst = 5, .rate = 50, .duration = 0.4f, .lifetime = {0.5f, 1}});
   Run(0.3f);
   EXPECT_NEAR(sparks.Count(), 20, 1);
   Run(sparks.TotalDuration() - 0.3f + kFrame);

@@ -90,7 +90,8 @@ TEST_F(TweenTest, LoopsPunchesAndCountsLandExactly) {
   int coins = 0;
   tween::MoveX(world, 10, 0.3f).SetLoops(2, LoopType::Yoyo).SetDelay(0.1f);
   tween::PunchScale(world, {0.25f, 0.25f}, 0.5f);
-  tween::Number(world, [&] { return coins; }, [&](int value) { coins = value; }, 2147483647, 0.5f);
+  tween::Number(
+      world, [&] { return coins; }, [&](int value) { coins = value; }, 2147483647, 0.5f);
   Run(0.4f);
   EXPECT_NEAR(world.position.x, 10, 0.01f);
   Run(0.4f);

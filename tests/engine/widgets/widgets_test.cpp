@@ -43,7 +43,8 @@ TEST_F(WidgetsTest, AScrollTakesThePressFromItsRowsCoastsAndComesBackInBounds) {
   auto& view = canvas.AddChild("List").Sized(400, 400).Add<ScrollView>();
   view.Content().Add<ColumnLayout>(LayoutOptions{.stretch = true});
   view.Content().Add<SizeFitter>(SizeFitter::Height);
-  for (int i = 0; i < 10; ++i) view.Content().AddChild("Row").Sized(0, 100).Add<Button>(Note(std::to_string(i)));
+  for (int i = 0; i < 10; ++i)
+    view.Content().AddChild("Row").Sized(0, 100).Add<Button>(Note(std::to_string(i)));
   Run(kFrame);
   Tap({0, 50});
   Tap({0, -250});
