@@ -15,7 +15,7 @@ std::string KeyOf(const Page& page) {
   std::string layout;
   for (const auto& [drawn, rect] : page.placements)
     layout += fmt::format("{} {} {}\n", drawn->key, rect.x, rect.y);
-  return Digest(layout);
+  return Digest(layout) + ".webp";
 }
 
 json IndexEntry(const Placement& placement, size_t page) {
@@ -51,7 +51,7 @@ void BakePictures(const fs::path& assets, const Cache& cache, DataFolder& data) 
   const auto sprites = DrawSprites(assets, cache);
   const auto pages = PackPages(sprites);
   ParallelFor(pages.size(), [&](size_t i) {
-    const auto paint = [&] { return EncodePng(PaintPage(pages[i], cache), Compression::Small); };
+    const auto paint = [&] { return EncodeWebp(PaintPage(pages[i], cache)); };
     data.Place(folder / pages[i].file, cache.Get("pages", KeyOf(pages[i]), paint));
   });
   data.Write(folder / "index.json", Index(pages).dump());

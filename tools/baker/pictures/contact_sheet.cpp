@@ -135,7 +135,7 @@ size_t PreviewBaked(const fs::path& data, const std::vector<std::string>& prefix
   }
   ParallelFor(tilesOfPage.size(), [&](size_t i) {
     if (tilesOfPage[i].empty()) return;
-    const Image page = ReadPng(data / "pictures" / index["pages"][i].at("file").get<std::string>());
+    const Image page = ReadWebp(data / "pictures" / index["pages"][i].at("file").get<std::string>());
     for (const size_t tile : tilesOfPage[i])
       tiles[tile].image = Unpack(sprites[tiles[tile].label], page, options.cell);
   });

@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 #include <png.h>
+#include <webp/decode.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <bit>
@@ -9,8 +11,23 @@
 namespace orv::baker {
 namespace {
 
-constexpr png_uint_32 kPixelFormat =
-    std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+static_assert(std::endian::native == std::endian::little, "a pixel's bytes are taken to be B, G, R, A");
+
+constexpr float kOpaqueQuality = 92;
+constexpr int kLosslessEffort = 2;
+constexpr int kNearLossless = 80;  // gives up the lowest bit, away from flat areas
+
+WebPConfig WebpSettings(const Image& image) {
+  WebPConfig config;
+  WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, kOpaqueQuality);
+  if (std::ranges::all_of(image.pixels, [](uint32_t pixel) { return pixel >> 24 == 0xFF; })) {
+    config.use_sharp_yuv = true;
+  } else {
+    WebPConfigLosslessPreset(&config, kLosslessEffort);
+    config.near_lossless = kNearLossless;
+  }
+  return config;
+}
 
 }  // namespace
 
@@ -64,7 +81,7 @@ std::string EncodePng(const Image& image, Compression compression) {
   png_image png{.version = PNG_IMAGE_VERSION,
                 .width = static_cast<png_uint_32>(image.width),
                 .height = static_cast<png_uint_32>(image.height),
-                .format = kPixelFormat,
+                .format = PNG_FORMAT_BGRA,
                 .flags = compression == Compression::Fast ? PNG_IMAGE_FLAG_FAST : 0u};
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
   std::string bytes(size, '\0');
@@ -78,10 +95,44 @@ std::string EncodePng(const Image& image, Compression compression) {
 Image ReadPng(const fs::path& path) {
   png_image png{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_file(&png, path.c_str())) throw BakeError(path, png.message);
-  png.format = kPixelFormat;
+  png.format = PNG_FORMAT_BGRA;
   Image image(png.width, png.height);
   if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
     throw BakeError(path, png.message);
+  return image;
+}
+
+std::string EncodeWebp(const Image& image) {
+  std::vector<uint32_t> scratch = image.pixels;  // the encoder works in place
+  std::string bytes;
+  WebPPicture picture;
+  WebPPictureInit(&picture);
+  picture.use_argb = true;
+  picture.argb = scratch.data();
+  picture.width = picture.argb_stride = image.width;
+  picture.height = image.height;
+  picture.custom_ptr = &bytes;
+  picture.writer = [](const uint8_t* data, size_t size, const WebPPicture* self) {
+    static_cast<std::string*>(self->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
+    return 1;
+  };
+  const WebPConfig config = WebpSettings(image);
+  const bool encoded = WebPEncode(&config, &picture);
+  WebPPictureFree(&picture);
+  if (!encoded) throw BakeError("WebP", "error " + std::to_string(picture.error_code));
+  return bytes;
+}
+
+Image ReadWebp(const fs::path& path) {
+  const std::string file = ReadFile(path);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+  int width = 0, height = 0;
+  WebPGetInfo(bytes, file.size(), &width, &height);
+  Image image(width, height);
+  if (!WebPDecodeBGRAInto(bytes, file.size(), reinterpret_cast<uint8_t*>(image.pixels.data()),
+                          image.pixels.size() * sizeof(uint32_t), width * sizeof(uint32_t))) {
+    throw BakeError(path, "is not a WebP picture");
+  }
   return image;
 }
 

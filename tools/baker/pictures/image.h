@@ -1,4 +1,4 @@
-// Pixels with premultiplied alpha, and their ways in and out: SVG and PNG.
+// Pixels with premultiplied alpha, and their ways in and out: SVG, PNG and WebP.
 #pragma once
 
 #include <cairo.h>
@@ -39,5 +39,10 @@ Image RenderSvg(std::string_view svg, int width, int height, const std::string& 
 enum class Compression { Fast, Small };
 std::string EncodePng(const Image& image, Compression compression);
 Image ReadPng(const fs::path& path);
+
+// For the shipped pages, which as PNG would take twice the space. A page with any transparency is off by at
+// most one level a channel; an opaque one is compressed as a photograph would be.
+std::string EncodeWebp(const Image& image);
+Image ReadWebp(const fs::path& path);
 
 }  // namespace orv::baker
