@@ -14,8 +14,8 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "a pixel's bytes are taken to be B, G, R, A");
 
 constexpr float kOpaqueQuality = 92;
-constexpr int kLosslessEffort = 2;
-constexpr int kNearLossless = 80;  // gives up the lowest bit, away from flat areas
+constexpr int kLosslessEffort = 3;
+constexpr uint32_t kKeptBits = 0xFFFEFEFE;  // the lowest bit of a colour is unseen, and costly to store
 
 WebPConfig WebpSettings(const Image& image) {
   WebPConfig config;
@@ -24,7 +24,7 @@ WebPConfig WebpSettings(const Image& image) {
     config.use_sharp_yuv = true;
   } else {
     WebPConfigLosslessPreset(&config, kLosslessEffort);
-    config.near_lossless = kNearLossless;
+    config.exact = true;  // premultiplied colour shows even where alpha is zero
   }
   return config;
 }
@@ -104,6 +104,7 @@ Image ReadPng(const fs::path& path) {
 
 std::string EncodeWebp(const Image& image) {
   std::vector<uint32_t> scratch = image.pixels;  // the encoder works in place
+  for (uint32_t& pixel : scratch) pixel &= kKeptBits;
   std::string bytes;
   WebPPicture picture;
   WebPPictureInit(&picture);
