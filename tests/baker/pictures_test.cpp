@@ -10,18 +10,22 @@ constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
 
 MATCHER_P(LooksLike, colour, "") {
   for (int shift = 0; shift < 32; shift += 8) {
-    if (std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(colour >> shift & 0xFF)) > 2) return false;
+    if (std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(colour >> shift & 0xFF)) > 2)
+      return false;
   }
   return true;
 }
 
 std::string Symbol(const std::string& name, const std::string& drawing, const std::string& attributes = "") {
-  return "<symbol data-sprite='" + name + "' viewBox='-50 -50 100 100' " + attributes + ">" + drawing + "</symbol>";
+  return "<symbol data-sprite='" + name + "' viewBox='-50 -50 100 100' " + attributes + ">" + drawing +
+         "</symbol>";
 }
 
 class Pictures : public Workshop {
  protected:
-  void WriteSheet(const std::string& name, const std::string& body) { Write(name + ".svg", "<svg>\n" + body + "</svg>"); }
+  void WriteSheet(const std::string& name, const std::string& body) {
+    Write(name + ".svg", "<svg>\n" + body + "</svg>");
+  }
 
   json Index() { return ReadJson(data / "pictures/index.json"); }
   json Entry(const std::string& sprite) { return Index()["sprites"].at(sprite); }
@@ -32,13 +36,15 @@ class Pictures : public Workshop {
   // The texel at a point of the sprite's own coordinates, found as the game finds it.
   uint32_t ColourAt(const std::string& sprite, double x, double y) {
     const std::array<double, 4> rect = Entry(sprite)["rect"], ink = Entry(sprite)["ink"];
-    return ReadWebp(PageFile(sprite)).At(rect[0] + (x - ink[0]) * rect[2] / ink[2], rect[1] + (y - ink[1]) * rect[3] / ink[3]);
+    return ReadWebp(PageFile(sprite))
+        .At(rect[0] + (x - ink[0]) * rect[2] / ink[2], rect[1] + (y - ink[1]) * rect[3] / ink[3]);
   }
 };
 
 TEST_F(Pictures, TrimsAllButNineSlicesAndPremultiplies) {
   const std::string bar = "<rect x='10' y='-20' width='30' height='10' fill='#F00' opacity='.5'/>";
-  WriteSheet("pictures/a", Symbol("trimmed", bar, "data-scale='2'") + Symbol("sliced", bar, "data-slice='1 2 3 4'"));
+  WriteSheet("pictures/a",
+             Symbol("trimmed", bar, "data-scale='2'") + Symbol("sliced", bar, "data-slice='1 2 3 4'"));
   Bake();
   EXPECT_EQ(Entry("trimmed")["box"], json({-50, -50, 100, 100}));
   EXPECT_EQ(Entry("trimmed")["ink"], json({9.5, -20.5, 31, 11}));
@@ -49,8 +55,10 @@ TEST_F(Pictures, TrimsAllButNineSlicesAndPremultiplies) {
 }
 
 TEST_F(Pictures, PaintIsShadeLightDetailsAndOutlineOnAClearGround) {
-  WriteSheet("pictures/a", Symbol("ball", "<circle r='40' data-paint='coral'><path d='M-50 0H0V9H-50Z' fill='#00F'/></circle>") +
-                               Symbol("arm", "<path d='M-30 0H30' data-limb='#0F0' stroke-width='10'/>"));
+  WriteSheet(
+      "pictures/a",
+      Symbol("ball", "<circle r='40' data-paint='coral'><path d='M-50 0H0V9H-50Z' fill='#00F'/></circle>") +
+          Symbol("arm", "<path d='M-30 0H30' data-limb='#0F0' stroke-width='10'/>"));
   Bake();
   EXPECT_THAT(ColourAt("ball", 0, 35), LooksLike(0xFFD94750u));
   EXPECT_THAT(ColourAt("ball", 0, 20), LooksLike(0xFFF9675Bu));
@@ -64,11 +72,17 @@ TEST_F(Pictures, PaintIsShadeLightDetailsAndOutlineOnAClearGround) {
 TEST_F(Pictures, NamesMeanWhatTheyMeantWhereTheyWereWritten) {
   WriteSheet("parts/shared",
              "<circle id='eye' r='9' fill='#F00'/><use id='face' href='#eye'/>"
-             "<template id='show' what='eye'>" + Symbol("{name}", "<use href='#{what}'/>") + "</template>"
-             "<template id='dot' tint='#F00'><defs><circle id='c' r='9' fill='{tint}'/></defs><use href='#c'/></template>");
-  WriteSheet("pictures/a", "<circle id='eye' r='9' fill='#0F0'/>"
-                           "<apply template='show' name='own'/><apply template='show' name='shared' what='face'/>" +
-                               Symbol("dots", "<apply template='dot'/><apply template='dot' tint='#00F' transform='translate(30)'/>"));
+             "<template id='show' what='eye'>" +
+                 Symbol("{name}", "<use href='#{what}'/>") +
+                 "</template>"
+                 "<template id='dot' tint='#F00'><defs><circle id='c' r='9' fill='{tint}'/></defs><use "
+                 "href='#c'/></template>");
+  WriteSheet(
+      "pictures/a",
+      "<circle id='eye' r='9' fill='#0F0'/>"
+      "<apply template='show' name='own'/><apply template='show' name='shared' what='face'/>" +
+          Symbol("dots",
+                 "<apply template='dot'/><apply template='dot' tint='#00F' transform='translate(30)'/>"));
   Bake();
   EXPECT_THAT(ColourAt("own", 0, 0), LooksLike(kGreen));
   EXPECT_THAT(ColourAt("shared", 0, 0), LooksLike(kRed));
@@ -79,13 +93,15 @@ TEST_F(Pictures, NamesMeanWhatTheyMeantWhereTheyWereWritten) {
 TEST_F(Pictures, FullAtlasesSpillOverAndEdgesAreExtruded) {
   const std::string square = "<rect x='-50' y='-50' width='100' height='100' fill-opacity='.5' fill='";
   std::string sheet = Symbol("huge", "<path d='M-50-50L50 50' stroke='#000'/>", "data-scale='21'");
-  for (int i = 0; i < 5; ++i) sheet += Symbol(std::to_string(i), square + (i % 2 ? "#F00'/>" : "#00F'/>"), "data-scale='9'");
+  for (int i = 0; i < 5; ++i)
+    sheet += Symbol(std::to_string(i), square + (i % 2 ? "#F00'/>" : "#00F'/>"), "data-scale='9'");
   WriteSheet("pictures/a", sheet);
   Bake();
   EXPECT_EQ(Index()["pages"].size(), 3u);
   for (int i = 0; i < 5; ++i) {
     for (const double corner : {-50.3, 50.3}) {
-      EXPECT_THAT(ColourAt(std::to_string(i), corner, corner), LooksLike(i % 2 ? 0x80800000u : 0x80000080u)) << i;
+      EXPECT_THAT(ColourAt(std::to_string(i), corner, corner), LooksLike(i % 2 ? 0x80800000u : 0x80000080u))
+          << i;
     }
   }
 }
@@ -129,7 +145,8 @@ TEST_F(Pictures, FaultsNameTheirFileAndLine) {
       {Symbol("taken", ""), "sheet.svg:2: 'taken' is already defined at"},
       {"<symbol data-sprite='s' viewBox='0 0 9'/>", "sheet.svg:2: viewBox needs 4"},
       {"<apply template='t'/>", "sheet.svg:2: unknown template 't'"},
-      {"<template id='t'><g x='{x}'/></template>\n<apply template='t'/>", "sheet.svg:3: no value for parameter 'x'"},
+      {"<template id='t'><g x='{x}'/></template>\n<apply template='t'/>",
+       "sheet.svg:3: no value for parameter 'x'"},
       {"<template id='t'><apply template='t'/></template><apply template='t'/>", "applies itself"},
       {"<g id='g'/>\n<g id='g'/>", "sheet.svg:3: id 'g' is already defined"},
       {"<g>\n</path>", "sheet.svg:3: malformed XML"},
