@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/text/localization_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/math.h"
 
@@ -30,6 +31,14 @@ std::vector<std::string> WrapColorDeco(std::span<const float> origin, std::strin
   std::vector<std::string> texts = ToStringArray(origin);
   for (std::string& text : texts) text = WrapColorDeco(text, hexCol);
   return texts;
+}
+
+std::string ToLocal(std::string_view chineseValue) {
+  return LocalizationManager::GetLocalizedValue(chineseValue);
+}
+
+std::string ToLocal(int id) {
+  return LocalizationManager::GetLocalizedValue(id);
 }
 
 std::string ToSci(int value) {

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/services/report_services.h"
 #include "engine/engine.h"
+#include "engine/platform/preferences.h"
 
 namespace orv::UserAnalyticsSystem {
 
@@ -35,6 +36,13 @@ void UserSet(const AnalyticsProps& para, bool isOnce) {
 
 void UserAdd(const AnalyticsProps& para) {
   if (ShuShuActive()) Service<AnalyticsService>().UserAdd(para);
+}
+
+void ReyunInit(std::string_view appKey) {
+  auto& service = Service<AttributionService>();
+  service.Init(appKey, EnumName(AnalyticsSource::Reyun));
+  service.Register(DeviceId());
+  service.Login("accountId", std::nullopt);
 }
 
 }  // namespace orv::UserAnalyticsSystem

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+
+#include "core/config/game_config_data.h"
+#include "engine/scene/component.h"
+
+namespace orv {
+
+struct Sprite;
+
+// Translates its node's Text once, when it starts.
+class LocalizedText : public Component {
+ public:
+  // Without a table id, the text's own content is the Chinese source.
+  explicit LocalizedText(int tableId = 0) : key(tableId) {}
+
+  int key;
+
+  void Initalization();
+  void Start() override { Initalization(); }
+};
+
+// Gives its node's Image the picture of the profile's language, or hides the node when there is none.
+class LocalizedImg : public Component {
+ public:
+  std::map<LanguageType, const Sprite*> sprites;
+
+  void Initalization();
+  void Start() override { Initalization(); }
+};
+
+}  // namespace orv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/services/analytics_props.h"
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+
+namespace orv {
+
+enum class ADMode { Builtin = 0, AT = 1 };
+
+// The advertising layer, beside the manager. It keeps the reward of the video last asked for, and grants it
+// only once the service has reported a reward and the video has closed.
+class AdBase : public Component {
+ public:
+  // The one initialised last; null before start-up.
+  static AdBase* Instance();
+
+  bool isRewardOver = false;    // the service has reported a reward for the current video
+  AnalyticsProps adSourcePara;  // reported with "ad_complete"
+
+  virtual ADMode adMode() const { return ADMode::Builtin; }
+  virtual void Init();
+  // An empty `adSource` keeps the previous one.
+  virtual void ShowRewardedAdVideo(Action fAct, const AnalyticsProps& adSource);
+  virtual void RequestRewardBasedVideo() {}
+  virtual void ReWardTakeEffect();
+
+ protected:
+  Action finishAct_Reward;
+
+ private:
+  Routine RewardCo(Action reward, AnalyticsProps adSource);
+};
+
+}  // namespace orv

@@ -1,0 +1,66 @@
+#include "state/services/at_ad_manager.h"
+
+#include "core/config/game_config_data.h"
+#include "core/const/deadlines.h"
+#include "core/events/event_manager.h"
+#include "core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/preferences.h"
+#include "state/rules/deadlines.h"
+#include "state/services/at_callback_listener.h"
+
+namespace orv {
+namespace {
+
+constexpr double kRequestPauseSeconds = 11;
+
+struct RequestGate {
+  bool open = false;
+};
+
+}  // namespace
+
+bool& ATADManager::isCanRequest() {
+  return Service<RequestGate>().open;
+}
+
+void ATADManager::Init() {
+  AdBase::Init();
+  jsonmap["UserId"] = DeviceId();
+  rewarded_AD_ID = GameConfig().services.rewarded_AD_ID_Android;
+  isCanRequest() = true;
+  RequestRewardBasedVideo();
+}
+
+void ATADManager::ShowRewardedAdVideo(Action fAct, const AnalyticsProps& adSource) {
+  auto& service = Service<RewardedVideoService>();
+  const bool isReady = service.IsReady(rewarded_AD_ID);
+  AdBase::ShowRewardedAdVideo(std::move(fAct), adSource);
+  if (!isReady) return OnNoVideo();
+  Log("Developer show video....");
+  service.Show(rewarded_AD_ID);
+}
+
+void ATADManager::OnNoVideo() {
+  EventManager::OnSendEvent(EventCode::ShowWarningContent, "广告加载失败:( 请稍后再尝试一下吧");
+  if (isCanRequest()) {
+    RequestRewardBasedVideo();
+    isCanRequest() = false;
+  } else {
+    EventManager::OnSendEvent(EventCode::ShowWarningContent, "点击过于频繁,请休息一下再来哦~");
+    if (Deadline::IsArmed(Const::TEvent_RequestADCD)) return;
+  }
+  Deadline::ArmIn(Const::TEvent_RequestADCD, TimeSpan::FromSeconds(kRequestPauseSeconds));
+}
+
+void ATADManager::RequestRewardBasedVideo() {
+  auto& service = Service<RewardedVideoService>();
+  if (!callbackListener) {
+    callbackListener = std::make_unique<ATCallbackListener>();
+    Log("Developer init video....placementId:");
+    service.SetListener(*callbackListener);
+  }
+  service.Load(rewarded_AD_ID, jsonmap);
+}
+
+}  // namespace orv

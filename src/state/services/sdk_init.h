@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/services/analytics_props.h"
+
+namespace orv {
+
+// The figures that go with every analytics event.
+struct DynamicProp {
+  // Empty while there is no game state.
+  static AnalyticsProps GetDynamicSuperProperties();
+};
+
+namespace SDKInit {
+
+// Starts the advertising, analytics and attribution services with the profile's settings.
+void Init();
+
+}  // namespace SDKInit
+}  // namespace orv
