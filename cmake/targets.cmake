@@ -42,3 +42,15 @@ function(orvessa_tests folder)
   gtest_discover_tests(test_${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${folder} TIMEOUT 600)
 endfunction()
+
+# orvessa_play_tests(<label> <driver program> <folder>): a test for every .play script below the folder.
+# Their screenshots land in shots/ of the build folder.
+function(orvessa_play_tests label program folder)
+  file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.play)
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+  foreach(script ${scripts})
+    string(REGEX REPLACE "\\.play$" "" name ${label}.${script})
+    add_test(NAME ${name} COMMAND ${program} ${folder}/${script} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 600)
+  endforeach()
+endfunction()
