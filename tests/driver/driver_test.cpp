@@ -44,7 +44,10 @@ class DriverTest : public testing::Test {
 
     Node& canvas = root.AddChild("Canvas");
     canvas.Add<Canvas>();
-    AddButton(canvas, "Corner", "corner").Pin(anchor::TopLeft).AddChild("Label").Add<Text>("<size=9>x</size> 12");
+    AddButton(canvas, "Corner", "corner")
+        .Pin(anchor::TopLeft)
+        .AddChild("Label")
+        .Add<Text>("<size=9>x</size> 12");
     AddButton(canvas, "Peeking", "peeking").At(60, 700);
     AddButton(canvas, "Covered", "covered").At(0, 700);
     canvas.AddChild("Cover").Sized(220, 120).At(0, 700).Add<HitBlocker>();
@@ -73,9 +76,10 @@ class DriverTest : public testing::Test {
 };
 
 TEST_F(DriverTest, ReachesTargetsThatAreHalfCoveredScrolledAwayOrOutOfView) {
-  EXPECT_EQ(Play("tap Peeking\ntap List/**/Row[27]\ntap \"Far Kiosk\"\ntap Corner/Label # a comment\ntap 10,10\n"
-                 "expect Corner x 12\nabsent Faded\n"),
-            0);
+  EXPECT_EQ(
+      Play("tap Peeking\ntap List/**/Row[27]\ntap \"Far Kiosk\"\ntap Corner/Label # a comment\ntap 10,10\n"
+           "expect Corner x 12\nabsent Faded\n"),
+      0);
   EXPECT_THAT(events, ElementsAre("peeking", "row 27", "kiosk", "corner", "corner"));
 }
 
@@ -107,7 +111,8 @@ TEST_F(DriverTest, AnAlarmingLineFailsOnlyATestThatDidNotAllowIt) {
 }
 
 TEST_F(DriverTest, TheClockCarriesOverRestartsAndOnlyAnOrderlyEndSaves) {
-  EXPECT_EQ(Play("# options: --now 2031-03-01T23:59:00 --seed 9\nwait 9.5\naway 50\nrestart 3600\ncrash\n"), 0);
+  EXPECT_EQ(Play("# options: --now 2031-03-01T23:59:00 --seed 9\nwait 9.5\naway 50\nrestart 3600\ncrash\n"),
+            0);
   EXPECT_THAT(events, ElementsAre("pause", "resume", "quit"));
   ASSERT_EQ(launches.size(), 3u);
   EXPECT_EQ(launches[1].now, "2031-03-02T01:00:00");

@@ -86,15 +86,17 @@ bool Holds(Arguments arguments) {
 
 void Expect(Driver&, Arguments arguments) {
   if (Holds(arguments)) return;
-  throw std::runtime_error(Format("{} reads \"{}\"", arguments[0], ShownText(*RequireShown(arguments[0]).front())));
+  throw std::runtime_error(
+      Format("{} reads \"{}\"", arguments[0], ShownText(*RequireShown(arguments[0]).front())));
 }
 
 void Absent(Driver&, Arguments arguments) {
   if (Holds(arguments)) throw std::runtime_error(arguments[0] + " is shown");
 }
 
-void Until(Driver& driver, Arguments arguments) {
-  for (double waited = 0; waited < kLongestUntil && !Holds(arguments); waited += Driver::kFrame) driver.Step();
+void WaitFor(Driver& driver, Arguments arguments) {
+  for (double waited = 0; waited < kLongestUntil && !Holds(arguments); waited += Driver::kFrame)
+    driver.Step();
   Expect(driver, arguments);
 }
 
@@ -118,7 +120,7 @@ std::vector<Command> EngineCommands() {
       {"type", 1, Command::kAny, Type},
       {"expect", 1, Command::kAny, Expect},
       {"absent", 1, Command::kAny, Absent},
-      {"until", 1, Command::kAny, Until},
+      {"until", 1, Command::kAny, WaitFor},
       {"tree", 0, 1, Tree},
       {"shot", 1, 1, [](Driver& driver, Arguments arguments) { driver.Shot(arguments[0]); }},
       {"restart", 0, 1, [](Driver& driver, Arguments arguments) { StartAgain(driver, arguments, true); }},

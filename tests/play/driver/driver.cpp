@@ -19,7 +19,8 @@ constexpr const char* kTimeFormat = "%Y-%m-%dT%H:%M:%S";
 std::string Later(const std::string& localTime, double seconds) {
   std::tm fields{.tm_isdst = -1};
   const char* rest = strptime(localTime.c_str(), kTimeFormat, &fields);
-  if (!rest || *rest) throw std::runtime_error("--now: expected a time like 2030-01-01T10:00:00, not " + localTime);
+  if (!rest || *rest)
+    throw std::runtime_error("--now: expected a time like 2030-01-01T10:00:00, not " + localTime);
   const std::time_t later = std::mktime(&fields) + static_cast<std::time_t>(std::ceil(seconds));
   char text[32];
   return {text, std::strftime(text, sizeof text, kTimeFormat, localtime_r(&later, &fields))};

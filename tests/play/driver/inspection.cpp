@@ -84,8 +84,9 @@ void Describe(const Node& node, const std::string& path, std::string& lines) {
     const Rect rect = ScreenRect(node);
     std::string text = OwnText(node);
     std::ranges::replace(text, '\n', ' ');
-    lines += Format("{}  {},{} {}x{}{}\n", path, RoundToInt(rect.min.x), RoundToInt(TheScreen().size.y - rect.max.y),
-                    RoundToInt(rect.Width()), RoundToInt(rect.Height()), text.empty() ? "" : "  \"" + text + '"');
+    lines += Format("{}  {},{} {}x{}{}\n", path, RoundToInt(rect.min.x),
+                    RoundToInt(TheScreen().size.y - rect.max.y), RoundToInt(rect.Width()),
+                    RoundToInt(rect.Height()), text.empty() ? "" : "  \"" + text + '"');
   }
   for (const auto& child : node.GetChildren()) {
     if (child->ActiveInHierarchy()) Describe(*child, PathBelow(path, *child), lines);

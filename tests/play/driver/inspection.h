@@ -10,12 +10,12 @@
 
 namespace orv {
 
-// Active, and not faded out, scaled to nothing or slid off the screen. What scrolling or moving the camera would
-// reveal counts as shown.
+// Active, and not faded out, scaled to nothing or slid off the screen. What scrolling or moving the camera
+// would reveal counts as shown.
 bool IsShown(const Node& node);
 
-// The shown nodes of a "/" path. Its first name lies at any depth, as does one after "**"; any other is a direct
-// child. "Name[2]" keeps only the second match.
+// The shown nodes of a "/" path. Its first name lies at any depth, as does one after "**"; any other is a
+// direct child. "Name[2]" keeps only the second match.
 std::vector<Node*> FindShown(std::string_view path);
 // The same, but throws when there are none.
 std::vector<Node*> RequireShown(std::string_view path);

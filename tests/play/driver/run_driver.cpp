@@ -60,7 +60,8 @@ void Play(std::istream& script, const DriverOptions& options, const DrivenGame& 
   LogWatch watch;
   std::vector<Command> commands = game.commands;
   std::ranges::move(EngineCommands(), std::back_inserter(commands));
-  commands.push_back({"allow", 1, Command::kAny, [&](Driver&, Arguments text) { watch.Allow(JoinWords(text)); }});
+  commands.push_back(
+      {"allow", 1, Command::kAny, [&](Driver&, Arguments text) { watch.Allow(JoinWords(text)); }});
 
   Driver driver(game, options.launch, static_cast<float>(ToNumber(options.notch)));
   driver.Start();
