@@ -28,6 +28,8 @@ struct GoodsInfo {
 
 // The merchant's stock: sourceItems[i] is the price of targetItems[i].
 struct MechantStruct {
+  static constexpr int kBadgeExchange = 1;  // The merchant type, and the row id, of the offer built by rule.
+
   std::vector<GoodsInfo> sourceItems;
   std::vector<GoodsInfo> targetItems;
   bool isOnSale = false;

@@ -20,6 +20,9 @@ bool GetResourceEnough(ItemType itemType, int comparedNum, int subID = 0);
 // The tickets or coins held; 0 for every other kind.
 int GetItemNumber(ItemType type);
 
+// Logs an error for the three kinds that were withdrawn from the game and no table should still name.
+void ReportIfRetired(ItemType itemType);
+
 // A price or reward after its bonus ratio: value * (1 + ratio), rounded.
 int ApplyRatio(float value, float ratio);
 

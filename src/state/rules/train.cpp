@@ -1,0 +1,97 @@
+// The sightseeing train's cycle. The park plays each leg of a ride and reports when it is over.
+
+#include <memory>
+
+#include "core/config/dbase.h"
+#include "core/const/deadlines.h"
+#include "core/events/event_manager.h"
+#include "engine/engine.h"
+#include "state/game_manager.h"
+#include "state/rules/deadlines.h"
+#include "state/rules/production.h"
+
+namespace orv {
+namespace {
+
+class TrainStatBase {
+ public:
+  virtual ~TrainStatBase() = default;
+
+  virtual void OnEnter() const = 0;
+  virtual TrainStat StatName() const { return TrainStat::ReadyToGo; }
+
+ protected:
+  void Store() const { Game().progress.currentTrainStat = StatName(); }
+  static Port<ParkPort>& Park() { return GameManager::Instance().worldManager; }
+  static Action ThenEnter(TrainStat next) {
+    return [next] { GameManager::Instance().ChangeTrainStat(next); };
+  }
+};
+
+class TrainReadyToGo final : public TrainStatBase {
+  void OnEnter() const override {
+    Store();
+    if (Game().dailyNums.trainCount >= DBase::SValue().ticketTimes) return;
+    Game().progress.ChangeRedDotHint(WindowType::UITrainVist);
+    EventManager::OnSendEvent(EventCode::UpdateTrafficLight, true);
+  }
+};
+
+class TrainComingStat final : public TrainStatBase {
+  TrainStat StatName() const override { return TrainStat::Coming; }
+  void OnEnter() const override {
+    Store();
+    Park()->TrainIn(ThenEnter(TrainStat::OffBoard));
+    Deadline::ArmIn(Const::TEvent_TicketRefresh, TimeSpan::FromSeconds(FunctionScript::GetTrainCD()));
+    EventManager::OnSendEvent(EventCode::UpdateTrainTimer_UI, true);
+  }
+};
+
+class TrainOffBoardStat final : public TrainStatBase {
+  TrainStat StatName() const override { return TrainStat::OffBoard; }
+  void OnEnter() const override {
+    Store();
+    Park()->TrainOffBoard(ThenEnter(TrainStat::Leaving));
+  }
+};
+
+class TrainLeavingStat final : public TrainStatBase {
+  TrainStat StatName() const override { return TrainStat::Leaving; }
+  void OnEnter() const override {
+    Store();
+    Park()->TrainOut(ThenEnter(TrainStat::CD));
+  }
+};
+
+class TrainCDStat final : public TrainStatBase {
+  TrainStat StatName() const override { return TrainStat::CD; }
+  void OnEnter() const override {
+    // The wait began with the ride, so it may be over already.
+    if (Game().progress.currentTrainStat != TrainStat::ReadyToGo) Store();
+  }
+};
+
+struct TrainStates {
+  OrderedMap<TrainStat, std::unique_ptr<TrainStatBase>> trainStatToFunc;
+
+  template <class... States>
+  void Add() {
+    (Add(std::make_unique<States>()), ...);
+  }
+  void Add(std::unique_ptr<TrainStatBase> state) {
+    const TrainStat name = state->StatName();
+    trainStatToFunc[name] = std::move(state);
+  }
+};
+
+}  // namespace
+
+void GameManager::InitTrainStat() {
+  Service<TrainStates>().Add<TrainReadyToGo, TrainComingStat, TrainOffBoardStat, TrainLeavingStat, TrainCDStat>();
+}
+
+void GameManager::ChangeTrainStat(TrainStat theTrainStat) {
+  Service<TrainStates>().trainStatToFunc.at(theTrainStat)->OnEnter();
+}
+
+}  // namespace orv
