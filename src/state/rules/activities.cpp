@@ -5,7 +5,7 @@
 #include "core/helpers/containers.h"
 #include "core/services/user_analytics_system.h"
 #include "core/time/game_time.h"
-#include "state/ads/ad_base.h"
+#include "state/services/ad_base.h"
 #include "state/game_manager.h"
 #include "state/rules/achievement_system.h"
 #include "state/rules/checked.h"
@@ -77,7 +77,7 @@ void GameManager::WatchAD(Action finalAct, const AnalyticsProps& adSource) {
     return Event(Event_click_button, adSource);
   }
   Event(Event_click_button, adSource);
-  AdBase::Instance().ShowRewardedAdVideo(
+  AdBase::Instance()->ShowRewardedAdVideo(
       [finalAct = std::move(finalAct)] {
         UserAdd({{Property_User_adAmount, 1}});
         RewardAd(finalAct);

@@ -40,7 +40,7 @@ std::optional<TimeSpan> TimeLeft(std::string_view key) {
 }
 
 void ArmIn(std::string_view key, TimeSpan wait) {
-  GameManager::Instance().SetDeadLine(std::string(key), FunctionScript::GetCurrentTime() + wait);
+  GameManager::Instance().SetDeadLine(key, FunctionScript::GetCurrentTime() + wait);
 }
 
 void ResumeFamousVisits() {

@@ -2,7 +2,7 @@
 
 #include "core/config/dbase.h"
 #include "core/events/event_manager.h"
-#include "core/persistence/player_prefs.h"
+#include "core/persistence/player_prefs_manager.h"
 #include "core/time/game_time.h"
 #include "engine/base/dice.h"
 #include "state/game_data.h"

@@ -90,8 +90,8 @@ void GameManager::InitTrainStat() {
   Service<TrainStates>().Add<TrainReadyToGo, TrainComingStat, TrainOffBoardStat, TrainLeavingStat, TrainCDStat>();
 }
 
-void GameManager::ChangeTrainStat(TrainStat theTrainStat) {
-  Service<TrainStates>().trainStatToFunc.at(theTrainStat)->OnEnter();
+void GameManager::ChangeTrainStat(TrainStat stat) {
+  Service<TrainStates>().trainStatToFunc.at(stat)->OnEnter();
 }
 
 }  // namespace orv

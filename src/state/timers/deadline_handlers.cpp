@@ -4,7 +4,7 @@
 #include "engine/base/dice.h"
 #include "engine/base/format.h"
 #include "engine/engine.h"
-#include "state/ads/ad_base.h"
+#include "state/services/at_ad_manager.h"
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/handler_registry.h"
