@@ -1,11 +1,11 @@
 #include "state/game_data.h"
 
 #include "core/config/dbase.h"
+#include "core/const/deadlines.h"
 #include "core/log.h"
 #include "core/time/game_time.h"
 #include "engine/engine.h"
 #include "state/game_manager.h"
-#include "core/const/deadlines.h"
 #include "state/rules/checked.h"
 #include "state/rules/items.h"
 #include "state/rules/production.h"

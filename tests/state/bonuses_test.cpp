@@ -55,7 +55,8 @@ TEST_F(Bonuses, ShardsClimbSeveralLevelsAndPileUpAtTheTop) {
 
   game.ChangeCollectionShards(1, 100);
   game.ChangeCollectionShards(1, 100);
-  EXPECT_THAT((std::array{watch.level, watch.shardNumbers, watch.previousSharNumbers}), ElementsAre(5, 115, 15));
+  EXPECT_THAT((std::array{watch.level, watch.shardNumbers, watch.previousSharNumbers}),
+              ElementsAre(5, 115, 15));
   EXPECT_THAT(Percentages(), ElementsAre(Pair("coinPerMinTime_Ratio", -40)));
 }
 
@@ -65,8 +66,8 @@ TEST_F(Bonuses, StaffAddTheDifferenceBetweenTheirLevels) {
     game.ChangeOHMAn(static_cast<OHManClass>(staff), 1);
   }
   // Whole numbers drop the fraction of each step: 2.9, then 3.1.
-  EXPECT_THAT(Percentages(), ElementsAre(Pair("coinProduct_Deco_Ratio", 6), Pair("coinProduct_House_Ratio", 6),
-                                         Pair("trainTicket", 500)));
+  EXPECT_THAT(Percentages(), ElementsAre(Pair("coinProduct_Deco_Ratio", 6),
+                                         Pair("coinProduct_House_Ratio", 6), Pair("trainTicket", 500)));
   EXPECT_EQ(game.MaxTravelTimes(), 5);
   EXPECT_EQ(progress.balloonClickTimes, 5);
   EXPECT_FALSE(progress.IsLocked(WindowType::Travel));

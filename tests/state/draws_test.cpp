@@ -21,7 +21,8 @@ void ExpectOdds(const std::function<int()>& draw, const Weights& weights, int dr
   for (const auto& [result, weight] : weights) total += weight;
   for (const auto& [result, weight] : weights) {
     const double share = weight / total;
-    EXPECT_NEAR(counts[result], draws * share, 4 * std::sqrt(draws * share * (1 - share))) << "result " << result;
+    EXPECT_NEAR(counts[result], draws * share, 4 * std::sqrt(draws * share * (1 - share)))
+        << "result " << result;
   }
   EXPECT_EQ(counts.size(), weights.size());
 }

@@ -18,7 +18,8 @@ using Economy = RulesTest;
 TEST_F(Economy, CoinsStopAtBothEndsAndReportWhatHappened) {
   game.ChangeMoney(-50, "商人");
   EXPECT_EQ(game.Money(), 0);
-  const AnalyticsProps spent = {{"amount", 50}, {"reason", "商人"}, {"change_before", 30}, {"change_after", 0}};
+  const AnalyticsProps spent = {
+      {"amount", 50}, {"reason", "商人"}, {"change_before", 30}, {"change_after", 0}};
   EXPECT_THAT(reports->sent, ElementsAre(Pair("gold_consume", spent)));
   EXPECT_EQ(game.recNums.collectedCoins, 0);
 
@@ -95,7 +96,9 @@ TEST_F(Economy, WhatTheTablesLackIsLoggedAndNeverStored) {
       [&] { game.ChangeMHNumber(999, 1); },
       [&] { game.ChangeBadgeNum(999, 1); },
       [&] { game.ChangeBodyPartNum(999, 1); },
-      [&] { game.AddAssembledMH({1, 2, 3, 999, "缺腿"}); },
+      [&] {
+        game.AddAssembledMH({1, 2, 3, 999, "缺腿"});
+      },
       [&] { game.ChangeCollectionShards(999, 1); },
       [&] { ChangeItem(ItemType::Collection, 1, "", 999); },
       [&] { game.ChangeOHMAn(OHManClass::Butler, 1); },
@@ -175,8 +178,8 @@ TEST_F(Economy, EveryKindOfItemReachesItsOwnStore) {
     ChangeItem(kind, 3, "", 1);
     EXPECT_FALSE(GetResourceEnough(kind, 1, 1)) << EnumName(kind);
   }
-  EXPECT_THAT((std::array{held.ohPoint, held.wheelTicket, held.lootedBodyPart[1], held.collections[1].shardNumbers,
-                          held.currentStarLvl}),
+  EXPECT_THAT((std::array{held.ohPoint, held.wheelTicket, held.lootedBodyPart[1],
+                          held.collections[1].shardNumbers, held.currentStarLvl}),
               ElementsAre(3, 4, 3, 3, 0));
   EXPECT_EQ(log.Count("内容应该已被删除MHLimitedTicket"), 2);
 

@@ -8,11 +8,13 @@ namespace {
 void AddSeries(Tables& tables, int series) {
   const int id = series * 10;
   tables.Add(MHStoryInfo{.id = series, .name = "系列" + std::to_string(series)});
-  tables.Add(MHInfo{.id = id + 1, .mhType = series, .quality = 1, .chance = 50, .point = 3.7f, .gold = 2.5f, .ticket = 1});
+  tables.Add(MHInfo{
+      .id = id + 1, .mhType = series, .quality = 1, .chance = 50, .point = 3.7f, .gold = 2.5f, .ticket = 1});
   tables.Add(MHInfo{.id = id + 2, .mhType = series, .quality = 2, .chance = 30, .point = 2.2f, .gold = 3});
   tables.Add(MHInfo{.id = id + 3, .mhType = series, .quality = 4, .chance = 18, .opChance = 3, .gold = 3.5f});
   tables.Add(MHInfo{.id = id + 4, .mhType = series, .quality = 5, .special = 1, .chance = 2, .opChance = 1});
-  tables.Add(MHRoomInfo{.id = id, .roomType = series, .roomExpend = 100, .roomGold = 10, .roomTicket = 4, .point = 10.9f});
+  tables.Add(MHRoomInfo{
+      .id = id, .roomType = series, .roomExpend = 100, .roomGold = 10, .roomTicket = 4, .point = 10.9f});
   tables.Add(MHRoomInfo{.id = id + 1, .roomType = series, .level = 1, .roomGold = 20, .roomTicket = 8});
   tables.Add(HandbookRewardInfo{.id = series, .threshold = {1, 2}});
 }
@@ -23,8 +25,12 @@ void AddBonusSources(Tables& tables) {
   for (int type = 1; type <= 15; ++type) {
     for (int level = 0; level < 5; ++level) {
       const float first = type == 15 ? static_cast<float>(level + 1) : percent[level];
-      tables.Add(CollectionInfo{.id = type + level * 100, .param = {first, 2 * first}, .level = level,
-                                .number = shards[level], .type = type, .limit = type > 2});
+      tables.Add(CollectionInfo{.id = type + level * 100,
+                                .param = {first, 2 * first},
+                                .level = level,
+                                .number = shards[level],
+                                .type = type,
+                                .limit = type > 2});
     }
   }
   for (int staff = 1; staff <= 5; ++staff) {
@@ -43,7 +49,8 @@ void AddProgression(Tables& tables) {
   tables.Add(TaskInfo{.id = 4, .order = 2, .lv = 2, .value = 100, .taskType = 7});
   tables.Add(TaskInfo{.id = 5, .order = 1, .lv = 2, .value = 1, .taskType = 1, .taskTarget = 1});
   tables.Add(UnlockConditionInfo{.id = 6, .type = 15, .amount = 20, .windowType = 22});
-  tables.Add(UnlockConditionInfo{.id = 5, .type = 15, .amount = 10, .unlockCollection = {3}, .des = "寄售开张"});
+  tables.Add(
+      UnlockConditionInfo{.id = 5, .type = 15, .amount = 10, .unlockCollection = {3}, .des = "寄售开张"});
   tables.Add(UnlockConditionInfo{.id = 34, .type = 15, .amount = 50});
   tables.Add(UnlockConditionInfo{.id = 40, .type = 23, .amount = 4, .trigger = 25});
   tables.Add(UnlockConditionInfo{.id = 29, .type = 23, .amount = 5});
@@ -53,7 +60,8 @@ void AddProgression(Tables& tables) {
   tables.Add(AchievInfo{.achieveType = 4, .area = 2, .number = 3});
   for (int level = 1; level <= 9; ++level) tables.Add(RateInfo{.id = level});
   for (int id = 2; id <= 11; ++id) tables.Add(RateConditionInfo{.id = id, .number = id});
-  for (int id = 12; id <= 17; ++id) tables.Add(RateConditionInfo{.id = id, .name = "落灰", .range = {-30, -10}, .chance = 1});
+  for (int id = 12; id <= 17; ++id)
+    tables.Add(RateConditionInfo{.id = id, .name = "落灰", .range = {-30, -10}, .chance = 1});
   for (int id = 18; id <= 23; ++id) tables.Add(RateConditionInfo{.id = id, .chance = 1});
 }
 
@@ -63,12 +71,19 @@ void AddFeatures(Tables& tables) {
   for (int id = 1; id <= 4; ++id) tables.Add(AssembleInfo{.id = id, .bodyPart = id, .quality = id});
   for (int id = 1; id <= 3; ++id) tables.Add(GachaInfo{.id = id, .amount = 2 * id});
   for (int type = 1; type <= 6; ++type) {
-    tables.Add(MerchantInfo{.id = type, .type = type, .ntype = 1, .nnumber = 5 * type, .ctype = 10, .cnumber = 1});
+    tables.Add(
+        MerchantInfo{.id = type, .type = type, .ntype = 1, .nnumber = 5 * type, .ctype = 10, .cnumber = 1});
   }
   for (const int id : {1, 2, 3, 4, 11, 12}) {
-    tables.Add(TravelInfo{.id = id, .level = id + 1, .chance = 10, .goldReward = {2, 3}, .ticketReward = {1, 1}, .unlock = id < 10});
+    tables.Add(TravelInfo{.id = id,
+                          .level = id + 1,
+                          .chance = 10,
+                          .goldReward = {2, 3},
+                          .ticketReward = {1, 1},
+                          .unlock = id < 10});
   }
-  for (int level = 1; level <= 5; ++level) tables.Add(SellMHBidInfo{.coin = 100, .normalTicket = 2, .level = level});
+  for (int level = 1; level <= 5; ++level)
+    tables.Add(SellMHBidInfo{.coin = 100, .normalTicket = 2, .level = level});
   tables.Add(RandomEventInfo{.id = 1});
   tables.Add(AdEventInfo{.id = 1, .weight = 3, .rewardType = 10});
   tables.Add(AdEventInfo{.id = 2, .weight = 1, .rewardType = 16});
@@ -119,7 +134,10 @@ RulesTest::RulesTest() {
   BeginGame();
 }
 
-RulesTest::~RulesTest() = default;
+RulesTest::~RulesTest() {
+  // The clock logs a handler's failure and carries on, which must not pass for success here.
+  EXPECT_EQ(log.Count(" failed: "), 0);
+}
 
 double RulesTest::SecondsTo(std::string_view key) {
   const auto left = Deadline::TimeLeft(key);

@@ -9,12 +9,13 @@ namespace orv {
 class RulesTest : public GameFixture {
  protected:
   struct Reports : AnalyticsService {
-    void Track(std::string_view event, const AnalyticsProps& props) override { sent.emplace_back(event, props); }
+    void Track(std::string_view event, const AnalyticsProps& props) override {
+      sent.emplace_back(event, props);
+    }
     std::vector<std::pair<std::string, AnalyticsProps>> sent;
   };
 
   RulesTest();
-  // Out of line: the fixture's members are costly to compile in every test.
   ~RulesTest() override;
 
   // Seconds until the deadline, or -1 when it is not armed.

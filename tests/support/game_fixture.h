@@ -76,7 +76,7 @@ class GameFixture : public ::testing::Test {
   // Moves the clock, forwards or back, and lets it tick once: as on coming back to the game.
   void Skip(double seconds) {
     utcNow = utcNow.AddSeconds(seconds);
-    GameManager::Instance().countSystem.Tick();
+    GameManager::Instance().countSystem->Tick();
   }
 
   // The arguments of every such event from now on.

@@ -71,8 +71,10 @@ struct FuncModifer_Collection11 : Numbered<Const::FuncHead_Collection, 11> {
   void Excute(Params a) const override { Modifier().ChangeGachaPrice(-Percent(a)); }
 };
 struct FuncModifer_Collection12 : Numbered<Const::FuncHead_Collection, 12> {
-  void Excute(Params a) const override { Modifier().ChangeFashionPrice(-Percent(a));
- Modifier().ChangeFashionManRefreshCD(-Percent(a, 1)); }
+  void Excute(Params a) const override {
+    Modifier().ChangeFashionPrice(-Percent(a));
+    Modifier().ChangeFashionManRefreshCD(-Percent(a, 1));
+  }
 };
 struct FuncModifer_Collection13 : Numbered<Const::FuncHead_Collection, 13> {
   void Excute(Params a) const override { Modifier().ChangeExtraBodyPartChance(Percent(a)); }
@@ -113,7 +115,9 @@ struct FuncModifer_OhMan1 : Numbered<Const::FuncHead_OhMan, 1> {
   void Excute(Params a) const override { Modifier().ChangeCoinPerMin_House_Ratio(Percent(a)); }
 };
 struct FuncModifer_OhMan2 : Numbered<Const::FuncHead_OhMan, 2> {
-  void Excute(Params a) const override { if (!a.empty()) Modifier().ChangeTravelTimes(Whole(a)); }
+  void Excute(Params a) const override {
+    if (!a.empty()) Modifier().ChangeTravelTimes(Whole(a));
+  }
 };
 struct FuncModifer_OhMan3 : Numbered<Const::FuncHead_OhMan, 3> {
   void Excute(Params a) const override { Modifier().ChangeBalloonClickTimes(Whole(a)); }
@@ -136,7 +140,15 @@ const OrderedMap<std::string, std::unique_ptr<FuncModiferBase>>& DBase::allFuncM
 }
 
 void DBase::InitAllFuncModifer(std::string& fileString) {
-  Service<HandlerRegistry<FuncModiferBase>>().Fill<FuncModifer_Collection1, FuncModifer_Collection2, FuncModifer_Collection3, FuncModifer_Collection4, FuncModifer_Collection5, FuncModifer_Collection6, FuncModifer_Collection7, FuncModifer_Collection8, FuncModifer_Collection9, FuncModifer_Collection10, FuncModifer_Collection11, FuncModifer_Collection12, FuncModifer_Collection13, FuncModifer_Collection14, FuncModifer_Collection15, FuncModifer_Famous1, FuncModifer_Famous2, FuncModifer_Famous3, FuncModifer_Famous4, FuncModifer_Famous5, FuncModifer_Famous6, FuncModifer_Famous7, FuncModifer_Famous8, FuncModifer_OhMan1, FuncModifer_OhMan2, FuncModifer_OhMan3, FuncModifer_OhMan4, FuncModifer_OhMan5>();
+  Service<HandlerRegistry<FuncModiferBase>>()
+      .Fill<FuncModifer_Collection1, FuncModifer_Collection2, FuncModifer_Collection3,
+            FuncModifer_Collection4, FuncModifer_Collection5, FuncModifer_Collection6,
+            FuncModifer_Collection7, FuncModifer_Collection8, FuncModifer_Collection9,
+            FuncModifer_Collection10, FuncModifer_Collection11, FuncModifer_Collection12,
+            FuncModifer_Collection13, FuncModifer_Collection14, FuncModifer_Collection15, FuncModifer_Famous1,
+            FuncModifer_Famous2, FuncModifer_Famous3, FuncModifer_Famous4, FuncModifer_Famous5,
+            FuncModifer_Famous6, FuncModifer_Famous7, FuncModifer_Famous8, FuncModifer_OhMan1,
+            FuncModifer_OhMan2, FuncModifer_OhMan3, FuncModifer_OhMan4, FuncModifer_OhMan5>();
   fileString += Format("读取修改功能性放大系数的类,总数{0}\n", allFuncModifiers().size());
 }
 

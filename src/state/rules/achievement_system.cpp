@@ -67,7 +67,8 @@ bool AchievementSystem::IsClaimable(int type) {
   const ProgressInfo& progress = Game().progress;
   if (!achieveNumFuncs().contains(type) || !DBase::AllAchieves().contains(type)) return false;
   if (Contains(progress.finishedAchieveType, type)) return false;
-  const auto* row = CheckedLevel(DBase::AllAchieves(), type, ValueOrZero(progress.AchievementProgress, type), "成就");
+  const auto* row =
+      CheckedLevel(DBase::AllAchieves(), type, ValueOrZero(progress.AchievementProgress, type), "成就");
   return row && achieveNumFuncs().at(type)() >= row->number;
 }
 

@@ -5,12 +5,12 @@
 #include "core/helpers/containers.h"
 #include "core/services/user_analytics_system.h"
 #include "core/time/game_time.h"
-#include "state/services/ad_base.h"
 #include "state/game_manager.h"
 #include "state/rules/achievement_system.h"
 #include "state/rules/checked.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/screen_buttons.h"
+#include "state/services/ad_base.h"
 
 namespace orv {
 namespace {

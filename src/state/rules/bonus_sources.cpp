@@ -34,7 +34,8 @@ const CollectionInfo* CollectionRow(int type, int level) {
 void GameData::ChangeCollectionShards(int typeID, int changedNumber) {
   if (!CollectionRow(typeID, 0)) return;
   if (baseInfo.collections.emplace(typeID, CollectionStruct{.id = typeID}).second) {
-    progress.ChangeRedDotHint(WindowType::Collections, true, static_cast<int>(baseInfo.collections.size()) - 1);
+    progress.ChangeRedDotHint(WindowType::Collections, true,
+                              static_cast<int>(baseInfo.collections.size()) - 1);
   }
   baseInfo.collections[typeID].ChangeShards(changedNumber);
   progress.UnlockWindow(WindowType::Collections);

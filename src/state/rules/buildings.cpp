@@ -104,7 +104,8 @@ void GameData::PutMHInHouse(int housetype, int pos, int mhIndex) {
   if (mhIndex == 0) {
     LogCyan("[房间]{0}位置{1}置为空", seriesName, pos);
   } else {
-    LogCyan("[房间]{0}中摆放了盲盒{1}:{2}, 放在位置{3}", seriesName, mhIndex, DBase::AllMHs()[mhIndex].name, pos);
+    LogCyan("[房间]{0}中摆放了盲盒{1}:{2}, 放在位置{3}", seriesName, mhIndex, DBase::AllMHs()[mhIndex].name,
+            pos);
   }
   GameManager::Instance().worldManager->SetHouse(housetype);
   AnnounceProduction();
@@ -135,8 +136,8 @@ void GameManager::CheckSingleHouseMark(int i) {
 
 void GameManager::CheckSingleDeco(int i) {
   const bool isOpen = !Contains(gameData.progress.lockedDecoTypes, i);
-  worldManager->ShowDecoMark(i,
-                             isOpen ? MarkForPrice(DBase::AllDecosByType()[i].front()->expend) : PlotMark::Lock);
+  worldManager->ShowDecoMark(
+      i, isOpen ? MarkForPrice(DBase::AllDecosByType()[i].front()->expend) : PlotMark::Lock);
 }
 
 void GameManager::UnlockDecoType(int type) {

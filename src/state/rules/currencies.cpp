@@ -55,8 +55,9 @@ void StoreTickets(GameData& game, int change, std::string_view source) {
 void FlyIn(ItemType type, int gain, bool isOnlyOne, Vec2 from, Vec2 to, Action onArrival) {
   const int icons =
       isOnlyOne ? 1 : std::min(gain, CosmeticRandom().Range(kFewestFlyingIcons, kMostFlyingIcons + 1));
-  OnSendEvent(EventCode::ShowCollectReward1PopOut,
-              {.type = type, .number = icons, .startPt = from, .endPt = to, .finishAct = std::move(onArrival)});
+  OnSendEvent(
+      EventCode::ShowCollectReward1PopOut,
+      {.type = type, .number = icons, .startPt = from, .endPt = to, .finishAct = std::move(onArrival)});
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ bool CheckGalleryReward(int mhType) {
 
 void CheckMHCollectionFinishd(int id) {
   const int series = DBase::AllMHs()[id].mhType;
-  if (HoldsWholeSeries(series, Game().baseInfo.lootedMH) && AddOnce(Game().recNums.finishCollectMHTyps, series)) {
+  if (HoldsWholeSeries(series, Game().baseInfo.lootedMH) &&
+      AddOnce(Game().recNums.finishCollectMHTyps, series)) {
     AchievementSystem::CheckAchieves(AchieveType::CompleteSeries);
   }
 }

@@ -21,7 +21,8 @@ struct HandlerRegistry {
 
   void Add(std::unique_ptr<Base> handler) {
     const std::string title = handler->title();
-    if (!byTitle.emplace(title, std::move(handler)).second) throw std::logic_error("two handlers answer " + title);
+    if (!byTitle.emplace(title, std::move(handler)).second)
+      throw std::logic_error("two handlers answer " + title);
   }
 };
 

@@ -44,7 +44,8 @@ const Sprite* GetItemIconByType(ItemType itemType, int extraID) {
       return LoadSprite(LoadedResourceType::MHBadge, DBase::AllMHs()[extraID].mhobjname);
     case ItemType::Collection:
     case ItemType::CollectionShards:
-      return LoadSprite(LoadedResourceType::Collections, DBase::allCollectionsByType()[extraID].front()->resource);
+      return LoadSprite(LoadedResourceType::Collections,
+                        DBase::allCollectionsByType()[extraID].front()->resource);
     case ItemType::BodyPart:
       return LoadSprite(LoadedResourceType::BodyPartIcon, DBase::allBodyParts()[extraID].reourseName);
     case ItemType::MHBox:

@@ -109,7 +109,8 @@ bool ISConditionUnlock(int unlock) {
 void TryRemoveToyFromHouse(int id) {
   for (const auto& [type, house] : Game().baseInfo.builtHouse) {
     const auto slot = std::ranges::find(house.shownMH, id);
-    if (slot != house.shownMH.end()) Game().PutMHInHouse(type, static_cast<int>(slot - house.shownMH.begin()), 0);
+    if (slot != house.shownMH.end())
+      Game().PutMHInHouse(type, static_cast<int>(slot - house.shownMH.begin()), 0);
   }
 }
 

@@ -59,7 +59,8 @@ void PiggyBankStrut::OffLineReward(int offlineSecs) {
   if (!isUnlock) return;
   const SValue& values = DBase::SValue();
   const int mostPeriods = TruncToInt(static_cast<float>(values.piggyBankMaxLimit) / values.piggyBankCD);
-  Save(*this, std::max(0, std::min(TruncToInt(static_cast<float>(offlineSecs) / values.piggyBankCD), mostPeriods)));
+  Save(*this,
+       std::max(0, std::min(TruncToInt(static_cast<float>(offlineSecs) / values.piggyBankCD), mostPeriods)));
   EventManager::OnSendEvent(EventCode::UpdatePiggyBank);
 }
 
@@ -95,7 +96,8 @@ int GetOfflineTimeToInt(TimeType type) {
 
 int GetAPopOutADTicket() {
   const auto perRun = static_cast<float>(GetTotalRoomMhTicketProduct());
-  return RoundToInt(std::min(kAdTrainRuns * perRun, kAdCurveTickets * std::sqrt(perRun / kAdCurveProduction)));
+  return RoundToInt(
+      std::min(kAdTrainRuns * perRun, kAdCurveTickets * std::sqrt(perRun / kAdCurveProduction)));
 }
 
 int GetPlayNum() {

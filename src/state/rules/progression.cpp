@@ -70,7 +70,8 @@ void InitLocks(ProgressInfo& progress) {
   progress.lockedOhManBubbleType = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   for (const auto& [type, conditions] : DBase::allUnlockConditionsBytypes()) {
     if (Contains(kUntrackedUnlockTypes, type)) continue;
-    for (const UnlockConditionInfo* condition : conditions) progress.remainedUnlocks[type].push_back(condition->id);
+    for (const UnlockConditionInfo* condition : conditions)
+      progress.remainedUnlocks[type].push_back(condition->id);
   }
 }
 
@@ -118,8 +119,9 @@ void ProgressInfo::UnlockWindow(WindowType type) {
   if (std::erase(lockedWindows, type) == 0) return;
   LogCyan("解锁了功能{0}", EnumName(type));
   const auto name = Const::windowName.Find(type);
-  UserAnalyticsSystem::Event(UserAnalyticsSystem::Event_Unlockfunction,
-                             {{UserAnalyticsSystem::Property_target, std::string(name ? *name : EnumName(type))}});
+  UserAnalyticsSystem::Event(
+      UserAnalyticsSystem::Event_Unlockfunction,
+      {{UserAnalyticsSystem::Property_target, std::string(name ? *name : EnumName(type))}});
   StartFeature(*this, type);
   EventManager::OnSendEvent(EventCode::UnlockWindowType, type);
 }

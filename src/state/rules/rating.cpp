@@ -32,8 +32,9 @@ int Points(int criterion, int64_t count) {
 }
 
 int CountWholeSeries(const OrderedMap<int, int>& held) {
-  return static_cast<int>(std::ranges::count_if(
-      DBase::AllMHs_Series().Keys(), [&](int series) { return FunctionScript::HoldsWholeSeries(series, held); }));
+  return static_cast<int>(std::ranges::count_if(DBase::AllMHs_Series().Keys(), [&](int series) {
+    return FunctionScript::HoldsWholeSeries(series, held);
+  }));
 }
 
 template <size_t N>
@@ -44,7 +45,8 @@ void SumIntoFirst(std::array<int, N>& scores) {
 // Returns the remark's points. A row without a name is no remark at all.
 int DrawRemark(int firstRow, std::string& name) {
   OrderedMap<int, float> weights;
-  for (int id = firstRow; id < firstRow + kRemarksAPool; ++id) weights[id] = DBase::allRateConditions()[id].chance;
+  for (int id = firstRow; id < firstRow + kRemarksAPool; ++id)
+    weights[id] = DBase::allRateConditions()[id].chance;
   const RateConditionInfo& remark = DBase::allRateConditions()[FunctionScript::PickItemByWeight(weights)];
   name = remark.name;
   return name.empty() ? 0 : Random().Range(remark.range.at(0), remark.range.at(1));
@@ -116,7 +118,8 @@ void CollectorRateStruct::CalculateTotal() {
 void CollectorRateStruct::LevelUp() {
   using namespace UserAnalyticsSystem;
   if (level >= kTopLevel) return LogCheck("收藏家等级已经是最高级");
-  LogCyan("收藏家等级提升，从{0}提升到{1}", DBase::allRates()[level].rateName, DBase::allRates()[level + 1].rateName);
+  LogCyan("收藏家等级提升，从{0}提升到{1}", DBase::allRates()[level].rateName,
+          DBase::allRates()[level + 1].rateName);
   ++level;
   Event(Event_collector_rate, {{Property_level, level}});
 }

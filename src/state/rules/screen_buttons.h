@@ -1,4 +1,5 @@
-// Shows and hides the bottom panel's run-time buttons. The panel remembers them in ProgressInfo::onScreenBtns.
+// Shows and hides the bottom panel's run-time buttons. The panel remembers them in
+// ProgressInfo::onScreenBtns.
 #pragma once
 
 #include "core/events/event_manager.h"

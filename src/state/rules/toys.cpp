@@ -87,8 +87,8 @@ void GameData::AddAssembledMH(const AssembledMH& am) {
   baseInfo.currentAssembledMhs.push_back(toy);
   baseInfo.lootedAssembledMhs.push_back(toy);
   AchievementSystem::CheckAchieves(AchieveType::AssembledToys);
-  LogCyan("获得组装盲盒，手部{0}，头部{1}，腿部{2}，躯干{3}", DescribePart(toy.armID), DescribePart(toy.headID),
-          DescribePart(toy.legID), DescribePart(toy.bodyID));
+  LogCyan("获得组装盲盒，手部{0}，头部{1}，腿部{2}，躯干{3}", DescribePart(toy.armID),
+          DescribePart(toy.headID), DescribePart(toy.legID), DescribePart(toy.bodyID));
 }
 
 int AssembledMH::CalculateQuality() const {

@@ -78,7 +78,8 @@ void GameManager::CreateANewFashionMan() {
 
 void FashionManStruct::Init() {
   isBought = false;
-  possibleSeriesList = AllExtension::GetSeveralRandom(FunctionScript::PickAvailableMHSeries(false), kSeriesOnShow);
+  possibleSeriesList =
+      AllExtension::GetSeveralRandom(FunctionScript::PickAvailableMHSeries(false), kSeriesOnShow);
   actualSeriesID = GetRandom(possibleSeriesList);
   shakeTimes = DBase::SValue().shakeTimes;
   currentExcludeSeries.clear();
@@ -131,7 +132,8 @@ const BuyerStruct* GameData::GenerateABuyer(int posIndex, bool highLevel) {
   BidStruct* bid = Consigned(progress, posIndex);
   if (!bid) return nullptr;
   progress.ChangeRedDotHint(WindowType::UISell);
-  const int quality = bid->assembledMH ? bid->assembledMH->CalculateQuality() : DBase::AllMHs()[bid->mhID].quality;
+  const int quality =
+      bid->assembledMH ? bid->assembledMH->CalculateQuality() : DBase::AllMHs()[bid->mhID].quality;
   return &bid->GenerateABuyer(quality, highLevel);
 }
 

@@ -87,7 +87,8 @@ struct TrainStates {
 }  // namespace
 
 void GameManager::InitTrainStat() {
-  Service<TrainStates>().Add<TrainReadyToGo, TrainComingStat, TrainOffBoardStat, TrainLeavingStat, TrainCDStat>();
+  Service<TrainStates>()
+      .Add<TrainReadyToGo, TrainComingStat, TrainOffBoardStat, TrainLeavingStat, TrainCDStat>();
 }
 
 void GameManager::ChangeTrainStat(TrainStat stat) {

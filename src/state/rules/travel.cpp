@@ -61,8 +61,10 @@ TravelProgress GameManager::GetTravelProgress(int id) {
 void TravelProgress::SetReward() {
   const TravelInfo& row = DBase::allTravels()[id];
   rewardItems[ItemType::Coin] = DrawReward(row.goldReward, Game().TotalCoinProduct());
-  rewardItems[ItemType::MHTicket] = DrawReward(row.ticketReward, FunctionScript::GetTotalRoomMhTicketProduct());
-  collectionID = row.SpecialCollection > 0 ? row.SpecialCollection : FunctionScript::PickAvailableCollection();
+  rewardItems[ItemType::MHTicket] =
+      DrawReward(row.ticketReward, FunctionScript::GetTotalRoomMhTicketProduct());
+  collectionID =
+      row.SpecialCollection > 0 ? row.SpecialCollection : FunctionScript::PickAvailableCollection();
 }
 
 void TravelProgress::StartTravel() {

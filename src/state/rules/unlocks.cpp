@@ -36,7 +36,8 @@ constexpr auto kAdOfferOfTrigger = MakeLookup<int, int>({{25, 1}, {24, 3}});
 bool Fires(const UnlockConditionInfo& condition, int number) {
   // Stars come several at a time, so a total can jump over a threshold.
   const auto reported = static_cast<float>(number);
-  return condition.type == UnlockType::StarTotal ? reported >= condition.amount : reported == condition.amount;
+  return condition.type == UnlockType::StarTotal ? reported >= condition.amount
+                                                 : reported == condition.amount;
 }
 
 void ApplyEffect(int conditionId) {

@@ -4,13 +4,13 @@
 #include "engine/base/dice.h"
 #include "engine/base/format.h"
 #include "engine/engine.h"
-#include "state/services/at_ad_manager.h"
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/handler_registry.h"
 #include "state/rules/items.h"
 #include "state/rules/production.h"
 #include "state/rules/screen_buttons.h"
+#include "state/services/at_ad_manager.h"
 #include "state/timers/timer_func_base.h"
 
 namespace orv {
@@ -120,7 +120,8 @@ struct FinishTravelTimer : Timer<Const::TEvent_TravelFinish> {
   void Excute(const FixTimeEvent& args) const override {
     for (TravelProgress& slot : Game().progress.travelProgress) {
       // Another slot may offer the same destination without anyone having set out.
-      if (slot.id == args.para1 && slot.travelStat == TravelProgress::TravelStat::InProgress) slot.FinishTravel();
+      if (slot.id == args.para1 && slot.travelStat == TravelProgress::TravelStat::InProgress)
+        slot.FinishTravel();
     }
     OnSendEvent(EventCode::UpdateSingleTravelItem);
   }
@@ -137,8 +138,8 @@ struct FinishGachaCountDownTimer : Timer<Const::TEvent_GachaCountDown> {
 
 struct BalloonRefreshTimer : Timer<Const::TEvent_BalloonComing> {
   void Excute(const FixTimeEvent&) const override {
-    const bool isSpecial =
-        Game().progress.balloonStat == ProgressInfo::kSpecialBalloons && Random().Value() > kNormalBalloonShare;
+    const bool isSpecial = Game().progress.balloonStat == ProgressInfo::kSpecialBalloons &&
+                           Random().Value() > kNormalBalloonShare;
     Manager().worldManager->CreateABalloon(!isSpecial);
     AgainInSeconds(DBase::SValue().BalloonRefreshTime);
   }
@@ -212,12 +213,12 @@ const OrderedMap<std::string, std::unique_ptr<TimerFuncBase>>& DBase::allTimerFu
 void DBase::InitAllTimerFunc(std::string& fileString) {
   Service<HandlerRegistry<TimerFuncBase>>()
       .Fill<ProductPerMinTimer, AdEventTimer, RequestADCDTimer, PiggyBankTimer, DayNightChangeTimer,
-            DailyRefreshTimer, ActiveRateTimer, DeactiveRateTimer, ActiveMerchantTimer, RefreshFashionManTimer,
-            RrefreshTravelTimer, FinishTravelTimer, FinishGachaCountDownTimer, BalloonRefreshTimer,
-            FamousEventTimer, TicketRefreshTimer, TorvishCountTimer, ZadricCountTimer, RefresherBuyerTimer<0>,
-            RefresherBuyerTimer<1>, UnlistMHTimer<0>, UnlistMHTimer<1>, TimedBuildingTimer<1>,
-            TimedBuildingTimer<2>, TimedBuildingTimer<3>, TimedBuildingTimer<4>, TimedBuildingTimer<5>,
-            TimedBuildingTimer<6>, TimedBuildingTimer<7>, TimedBuildingTimer<8>>();
+            DailyRefreshTimer, ActiveRateTimer, DeactiveRateTimer, ActiveMerchantTimer,
+            RefreshFashionManTimer, RrefreshTravelTimer, FinishTravelTimer, FinishGachaCountDownTimer,
+            BalloonRefreshTimer, FamousEventTimer, TicketRefreshTimer, TorvishCountTimer, ZadricCountTimer,
+            RefresherBuyerTimer<0>, RefresherBuyerTimer<1>, UnlistMHTimer<0>, UnlistMHTimer<1>,
+            TimedBuildingTimer<1>, TimedBuildingTimer<2>, TimedBuildingTimer<3>, TimedBuildingTimer<4>,
+            TimedBuildingTimer<5>, TimedBuildingTimer<6>, TimedBuildingTimer<7>, TimedBuildingTimer<8>>();
   fileString += Format("读取时间点方法,总数{0}\n", allTimerFuncs().size());
 }
 
