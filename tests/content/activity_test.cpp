@@ -73,8 +73,9 @@ void CheckOutcome(const RandomEventInfo& event, const Choice& choice, const std:
   REQUIRE(reward.size() == 2 && IsPlainKind(reward[0]) && reward[1] >= 1);
   REQUIRE(!IsKind(reward[0], {Wrench}) || event.unlock == kWaitsForDIY);
   // The window draws 松饼 as a coin.
-  constexpr std::pair<ItemType, const char*> kWords[] = {{Coin, "松饼"},   {Heart, "爱心糖"}, {MHTicket, "盲盒券"},
-                                                         {Wrench, "扳手"}, {OhPoint, "欧气"}, {WheelTicket, "钥匙"}};
+  constexpr std::pair<ItemType, const char*> kWords[] = {{Coin, "松饼"},       {Heart, "爱心糖"},
+                                                         {MHTicket, "盲盒券"}, {Wrench, "扳手"},
+                                                         {OhPoint, "欧气"},    {WheelTicket, "钥匙"}};
   for (const auto& [kind, word] : kWords) {
     REQUIRE(!IsKind(reward[0], {kind}) || choice.promise.find(word) != std::string::npos);
   }
@@ -95,10 +96,20 @@ TEST_F(Content, EventsGiveWhatTheyPromise) {
   Each("RandomEvent", allRandomEvents(), [](const RandomEventInfo& e) {
     REQUIRE(!e.title.empty() && !e.content.empty() && e.c1_need_spec.empty() == (e.id != kTenSeriesEvent));
     REQUIRE((e.c1_need.empty() && e.c1_need_spec.empty()) || e.c2_need.empty());
-    CheckChoice(e, {e.choice1, e.progressHint1, e.c1_resulttext, e.c1_need, e.c1_result1_chance,
-                    {e.c1_result1, e.c1_result1_reward}, {e.c1_result2, e.c1_result2_reward}});
-    CheckChoice(e, {e.choice2, e.progressHint2, e.c2_resulttext, e.c2_need, e.c2_result1_chance,
-                    {e.c2_result1, e.c2_result1_reward}, {e.c2_result2, e.c2_result2_reward}});
+    CheckChoice(e, {e.choice1,
+                    e.progressHint1,
+                    e.c1_resulttext,
+                    e.c1_need,
+                    e.c1_result1_chance,
+                    {e.c1_result1, e.c1_result1_reward},
+                    {e.c1_result2, e.c1_result2_reward}});
+    CheckChoice(e, {e.choice2,
+                    e.progressHint2,
+                    e.c2_resulttext,
+                    e.c2_need,
+                    e.c2_result1_chance,
+                    {e.c2_result1, e.c2_result1_reward},
+                    {e.c2_result2, e.c2_result2_reward}});
   });
 }
 
@@ -128,7 +139,8 @@ TEST_F(Content, GiftsAreOfKindsTheirWindowsCanGive) {
   Each("AdEvent", allADEvents(), [](const AdEventInfo& row) {
     REQUIRE(row.id > 0 && row.weight > 0 && !row.des.empty());
     if (IsKind(row.rewardType, {Collection})) return REQUIRE(row.rewardAmount == 1);
-    REQUIRE(IsKind(row.rewardType, {Coin, MHTicket}) || (IsPlainKind(row.rewardType) && row.rewardAmount >= 1));
+    REQUIRE(IsKind(row.rewardType, {Coin, MHTicket}) ||
+            (IsPlainKind(row.rewardType) && row.rewardAmount >= 1));
   });
 
   REQUIRE(allWheels().Keys() == Range(1, 6));
@@ -141,7 +153,8 @@ TEST_F(Content, SignInWeeksShareTheirFixedFrames) {
   constexpr int kWeek = 7;
   REQUIRE(AllSignIns().Keys() == Range(1, 4 * kWeek) && !IsKind(AllSignIns()[1].reward, {Badge}));
   Each("SignIn", AllSignIns(), [](const SignInInfo& day) {
-    REQUIRE(IsKind(day.reward, {Coin, Badge, Collection, MHTicket, Wrench, HiddenMH, WholeSet}) && day.number >= 1);
+    REQUIRE(IsKind(day.reward, {Coin, Badge, Collection, MHTicket, Wrench, HiddenMH, WholeSet}) &&
+            day.number >= 1);
     REQUIRE(!IsKind(day.reward, {Collection}) || (day.number == 1 && NamesAnItem(day.reward, day.type)));
     const int firstWeek = AllSignIns()[(day.id - 1) % kWeek + 1].reward;
     const auto isFixed = [](int kind) { return IsKind(kind, {Badge, HiddenMH, WholeSet}); };

@@ -89,8 +89,12 @@ TEST_F(Content, GalleryTiersAscendAndPay) {
 }
 
 bool HasOwnSource(int collectible) {
-  const auto isSold = [=](auto& row) { return IsKind(row.ctype, {ItemType::CollectionShards}) && row.cid == collectible; };
-  const auto isGiven = [=](auto& day) { return IsKind(day.reward, {ItemType::Collection}) && day.type == collectible; };
+  const auto isSold = [=](auto& row) {
+    return IsKind(row.ctype, {ItemType::CollectionShards}) && row.cid == collectible;
+  };
+  const auto isGiven = [=](auto& day) {
+    return IsKind(day.reward, {ItemType::Collection}) && day.type == collectible;
+  };
   return Count(AllMerchant(), isSold) + Count(AllSignIns(), isGiven) > 0;
 }
 
@@ -99,18 +103,20 @@ TEST_F(Content, CollectiblesHaveFiveSoundLevelsAndASource) {
   REQUIRE(allCollectionsByType().Keys() == Range(1, kTypes));
   REQUIRE(Count(allCollections(), [](auto& row) { return row.level == 0 && row.limit == 0; }) > 0);
   Each("Collection", allCollectionsByType(), [](const auto& levels) { REQUIRE(levels.size() == 5); });
-  EachInGroups("Collection", allCollectionsByType(), [](const CollectionInfo& row, const CollectionInfo* before) {
-    REQUIRE(row.level == (before ? before->level + 1 : 0));
-    REQUIRE(before ? row.id > kTypes : row.id == row.type);
-    REQUIRE(row.number >= 1 && IsWhole(row.number) && !row.name.empty() && !row.des.empty());
-    REQUIRE(row.param.size() == (row.type == kDealerType ? 2u : 1u));
-    REQUIRE(FitsArguments(row.function, row.param.size()));
-    REQUIRE(before || (FitsArguments(row.uniFunction, 0) && (row.limit == 0 || HasOwnSource(row.type))));
-    const bool reduces = OneOf(row.type, {1, 2, 4, 8, 9, 10, 11, 12});
-    for (const float percent : row.param) REQUIRE(percent > 0 && (!reduces || percent < 100));
-    if (row.type != kBubbleType) return;
-    REQUIRE(row.param.at(0) == row.level + 1 && allOhManBubbles().contains(row.level + 1 + kBubbleOffset));
-  });
+  EachInGroups(
+      "Collection", allCollectionsByType(), [](const CollectionInfo& row, const CollectionInfo* before) {
+        REQUIRE(row.level == (before ? before->level + 1 : 0));
+        REQUIRE(before ? row.id > kTypes : row.id == row.type);
+        REQUIRE(row.number >= 1 && IsWhole(row.number) && !row.name.empty() && !row.des.empty());
+        REQUIRE(row.param.size() == (row.type == kDealerType ? 2u : 1u));
+        REQUIRE(FitsArguments(row.function, row.param.size()));
+        REQUIRE(before || (FitsArguments(row.uniFunction, 0) && (row.limit == 0 || HasOwnSource(row.type))));
+        const bool reduces = OneOf(row.type, {1, 2, 4, 8, 9, 10, 11, 12});
+        for (const float percent : row.param) REQUIRE(percent > 0 && (!reduces || percent < 100));
+        if (row.type != kBubbleType) return;
+        REQUIRE(row.param.at(0) == row.level + 1 &&
+                allOhManBubbles().contains(row.level + 1 + kBubbleOffset));
+      });
 }
 
 TEST_F(Content, BodyPartsFillEverySlot) {
@@ -144,7 +150,8 @@ TEST_F(Content, FamousVisitorsMatchTheirFixedBonuses) {
   std::set<int> orders;
   Each("Famous", allFamous(), [&orders](const FamousInfo& row) {
     REQUIRE(row.visitOrder >= 1 && orders.insert(row.visitOrder).second);
-    REQUIRE(Between(row.OhManClass, 1, 6) && !row.story.empty() && FitsArguments(row.funcDes, row.para.size()));
+    REQUIRE(Between(row.OhManClass, 1, 6) && !row.story.empty() &&
+            FitsArguments(row.funcDes, row.para.size()));
     REQUIRE(!OneOf(row.famouID, {5, 8}) || (row.para.size() == 2 && row.para[0] == 12 && row.para[1] >= 1));
   });
   REQUIRE(allFamous()[5].famouName == "托维什" && allFamous()[8].famouName == "扎德");

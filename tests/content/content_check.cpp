@@ -14,11 +14,17 @@ std::vector<int> Range(int first, int last) {
   return numbers;
 }
 
-bool Between(double value, double low, double high) { return value >= low && value <= high; }
+bool Between(double value, double low, double high) {
+  return value >= low && value <= high;
+}
 
-bool OneOf(int value, const std::vector<int>& choices) { return std::ranges::count(choices, value) > 0; }
+bool OneOf(int value, const std::vector<int>& choices) {
+  return std::ranges::count(choices, value) > 0;
+}
 
-bool IsWhole(float value) { return value == std::floor(value); }
+bool IsWhole(float value) {
+  return value == std::floor(value);
+}
 
 bool IsKind(int kind, std::initializer_list<ItemType> kinds) {
   return std::ranges::count(kinds, static_cast<ItemType>(kind)) > 0;
@@ -33,11 +39,14 @@ bool FitsArguments(const std::string& text, std::size_t count) {
   std::string rest = text;
   for (std::size_t i = 0; i < count; ++i) {
     const std::string placeholder = '{' + std::to_string(i) + '}';
-    while (rest.find(placeholder) != std::string::npos) rest.erase(rest.find(placeholder), placeholder.size());
+    while (rest.find(placeholder) != std::string::npos)
+      rest.erase(rest.find(placeholder), placeholder.size());
   }
   return !text.empty() && rest.find_first_of("{}") == std::string::npos;
 }
 
-bool IsDialogue(const std::string& text) { return !text.empty() && text.find('<') == std::string::npos; }
+bool IsDialogue(const std::string& text) {
+  return !text.empty() && text.find('<') == std::string::npos;
+}
 
 }  // namespace orv

@@ -64,7 +64,8 @@ void CheckFacilityTask(const TaskInfo& task) {
 void CheckRecruitTask(const TaskInfo& task) {
   const auto staff = static_cast<OHManClass>(task.taskTarget);
   REQUIRE(task.navigateType == 3 && task.needgold == AllOHMans()[staff].at(task.value - 1)->expend);
-  REQUIRE(Precedes(task, TaskType::TimedBuilding, staff == OHManClass::Traveller ? kTravelHouse : kStaffHouse));
+  REQUIRE(
+      Precedes(task, TaskType::TimedBuilding, staff == OHManClass::Traveller ? kTravelHouse : kStaffHouse));
   REQUIRE(task.value == 1 || Precedes(task, TaskType::Recruit, task.taskTarget, task.value - 1));
 }
 
@@ -79,19 +80,31 @@ void CheckCounter(const TaskInfo& task) {
     return task.taskTarget == target && task.value == 1 && Precedes(task, TaskType::TimedBuilding, building);
   };
   switch (task.taskType) {
-    case TaskType::BuildFacility: return CheckFacilityTask(task);
-    case TaskType::BuildHouse: REQUIRE(task.value == 1); return CheckHouseTask(task, 0);
-    case TaskType::HouseLevel: return CheckHouseTask(task, task.value);
-    case TaskType::Recruit: return CheckRecruitTask(task);
-    case TaskType::TimedBuilding: return CheckBuildingTask(task);
+    case TaskType::BuildFacility:
+      return CheckFacilityTask(task);
+    case TaskType::BuildHouse:
+      REQUIRE(task.value == 1);
+      return CheckHouseTask(task, 0);
+    case TaskType::HouseLevel:
+      return CheckHouseTask(task, task.value);
+    case TaskType::Recruit:
+      return CheckRecruitTask(task);
+    case TaskType::TimedBuilding:
+      return CheckBuildingTask(task);
     case TaskType::Draws:
     case TaskType::CollectedCoins:
-    case TaskType::TrainRuns: return REQUIRE(task.taskTarget == 0);
-    case TaskType::Rating: return REQUIRE(task.taskTarget == 0 && task.value == 1);
-    case TaskType::Travel: return REQUIRE(isFirstVisit(3, kTravelHouse));
-    case TaskType::OpenDIY: return REQUIRE(isFirstVisit(2, kWorkshop));
-    case TaskType::Capsule: return REQUIRE(isFirstVisit(6, kCapsuleStation));
-    default: ADD_FAILURE() << "Nothing reports task type " << task.taskType;
+    case TaskType::TrainRuns:
+      return REQUIRE(task.taskTarget == 0);
+    case TaskType::Rating:
+      return REQUIRE(task.taskTarget == 0 && task.value == 1);
+    case TaskType::Travel:
+      return REQUIRE(isFirstVisit(3, kTravelHouse));
+    case TaskType::OpenDIY:
+      return REQUIRE(isFirstVisit(2, kWorkshop));
+    case TaskType::Capsule:
+      return REQUIRE(isFirstVisit(6, kCapsuleStation));
+    default:
+      ADD_FAILURE() << "Nothing reports task type " << task.taskType;
   }
 }
 
@@ -147,14 +160,15 @@ TEST_F(Content, EveryConditionCanFire) {
     // An advertisement offer ends the whole check, and so would swallow any other effect.
     REQUIRE(row.type == UnlockType::TaskInSlot && OneOf(row.trigger, {24, 25}));
     REQUIRE(!OneOf(row.id, {1, 5, 6, 10, 24, 27, 29, 32, 33, 34}));
-    REQUIRE(Count(allUnlockConditionsBytypes()[row.type], [&](auto& other) { return other.amount == row.amount; }) == 1);
+    REQUIRE(Count(allUnlockConditionsBytypes()[row.type],
+                  [&](auto& other) { return other.amount == row.amount; }) == 1);
   });
 }
 
 TEST_F(Content, EveryFeatureIsUnlocked) {
   // A finished building opens its window on a tap, so it has to unlock it too.
-  const std::map<int, int> buildingOfCondition{{33, kTravelHouse}, {5, 3}, {6, kWorkshop},
-                                               {32, kStore},       {24, kCapsuleStation}, {34, 8}};
+  const std::map<int, int> buildingOfCondition{{33, kTravelHouse},    {5, 3}, {6, kWorkshop}, {32, kStore},
+                                               {24, kCapsuleStation}, {34, 8}};
   for (const auto& [id, building] : buildingOfCondition) {
     SCOPED_TRACE("table UnlockCondition, key " + std::to_string(id));
     const UnlockConditionInfo& row = allUnlockConditions()[id];
@@ -163,7 +177,8 @@ TEST_F(Content, EveryFeatureIsUnlocked) {
   REQUIRE(allUnlockConditions().contains(1) && allUnlockConditions().contains(10));
   const UnlockConditionInfo& rating = allUnlockConditions()[kOpensRating];
   const UnlockConditionInfo& facilities = allUnlockConditions()[kOpensFacilities];
-  for (const auto* row : {&rating, &facilities}) REQUIRE(row->type == UnlockType::TaskInSlot && row->des.empty());
+  for (const auto* row : {&rating, &facilities})
+    REQUIRE(row->type == UnlockType::TaskInSlot && row->des.empty());
   REQUIRE(Is(AllTasks()[rating.amount], TaskType::Rating, 0, 1));
   REQUIRE(Is(AllTasks()[facilities.amount], TaskType::BuildFacility, AllDecosByType()[1].front()->id, 1));
 }
@@ -225,7 +240,8 @@ TEST_F(Content, EveryRatingCanBeReached) {
     REQUIRE(row.level == row.id && !row.rateName.empty() && row.point <= CollectionScore());
     REQUIRE(row.id == 1 || (row.point > allRates()[row.id - 1].point && !row.rewardItems.empty()));
     REQUIRE(row.rewardNums.size() == row.rewardItems.size());
-    for (const int kind : row.rewardItems) REQUIRE(IsPlainKind(kind) && std::ranges::count(row.rewardItems, kind) == 1);
+    for (const int kind : row.rewardItems)
+      REQUIRE(IsPlainKind(kind) && std::ranges::count(row.rewardItems, kind) == 1);
   });
   REQUIRE(allRates()[9].point > DBase::SValue().ratePointReduce * TotalStars());
 

@@ -41,7 +41,8 @@ TEST(Tables, BadKeysNameTheTable) {
   Tables& tables = Service<Tables>();
   tables.Add(HeartInfo{.id = 1, .unlock = 4});
   tables.Add(LocalizationInfo{.id = 1, .chineseValue = "好"});
-  EXPECT_THAT([] { DBase::allSeriesUnlockConditions()[1]; }, FailsWith("table Heart has no row with unlock 1"));
+  EXPECT_THAT([] { DBase::allSeriesUnlockConditions()[1]; },
+              FailsWith("table Heart has no row with unlock 1"));
   EXPECT_THAT([&] { tables.Add(HeartInfo{.id = 2, .unlock = 4}); }, FailsWith("two rows with unlock 4"));
   EXPECT_THAT([&] { tables.Add(LocalizationInfo{.id = 2, .chineseValue = "好"}); }, FailsWith("\"好\""));
   EXPECT_THAT([&] { tables.Add(LocalizationInfo{.id = 3}); }, FailsWith("id 3 has no chineseValue"));
@@ -79,7 +80,8 @@ class DBaseLoading : public testing::Test {
     for (int row = kFirstDataRow; row < sheet.RowCount(); ++row) {
       TableRow& values = written.emplace_back();
       for (const auto& [column, type] : sheet.rows.at(kTypeRow)) {
-        values.push_back(ExcelProcess::CellDataToObject(sheet.Cell(row, column), ExcelProcess::ParseTypeKeyword(type)));
+        values.push_back(
+            ExcelProcess::CellDataToObject(sheet.Cell(row, column), ExcelProcess::ParseTypeKeyword(type)));
       }
     }
     EXPECT_TRUE(!loaded.empty() && std::ranges::is_permutation(loaded, written)) << name;
@@ -96,7 +98,8 @@ TEST_F(DBaseLoading, CarriesEveryCellFromTheSourcesToTheViews) {
   std::string lastLine;
   const LogSink sink([&lastLine](LogLevel, std::string_view line) { lastLine = line; });
   Init({[](std::string& fileString) { fileString += "registry\n"; }});
-  EXPECT_THAT(lastLine, testing::StartsWith("读取系列信息成功, 一共" + std::to_string(AllTasks().size()) + "种任务\n"));
+  EXPECT_THAT(lastLine,
+              testing::StartsWith("读取系列信息成功, 一共" + std::to_string(AllTasks().size()) + "种任务\n"));
   EXPECT_THAT(lastLine, testing::EndsWith("类数量不足提示\nregistry\n"));
 
   ExpectLoaded("Achiev", AllAchieves());

@@ -14,7 +14,8 @@ using testing::HasSubstr;
 
 // ToyTable, with a column that has no comment, a row of spaces and a blank line.
 constexpr char kToyCsv[] =
-    "\xEF\xBB\xBF" "c,,c,c,c,c,c\r\n"
+    "\xEF\xBB\xBF"
+    "c,,c,c,c,c,c\r\n"
     "INT,int,Float,string,int[],float[],string[]\r\n"
     "id,draft,weight,name,sizes,odds,tags\r\n"
     "1,?,1E-3,莓莓 & <布丁>,\"[1，2, 3]\",\"0.5,-2\",\" a ,,b\"\n"

@@ -23,7 +23,8 @@ Entries ForeignWorkbook() {
          <Relationship Id="b" Type="t/officeDocument" Target="/book/main.xml"/></Relationships>)"},
       {"book/main.xml", R"(<x:workbook xmlns:x="x" xmlns:rel="r"><x:sheets>
          <x:sheet name="Toy" sheetId="7" rel:id="p2"/></x:sheets></x:workbook>)"},
-      {"book/_rels/main.xml.rels", R"(<Relationships><Relationship Id="p1" Type="t/sharedStrings" Target="../words.xml"/>
+      {"book/_rels/main.xml.rels",
+       R"(<Relationships><Relationship Id="p1" Type="t/sharedStrings" Target="../words.xml"/>
          <Relationship Id="p2" Type="t/worksheet" Target="pages/toys.xml"/></Relationships>)"},
       {"words.xml", R"(<sst><si><t>note</t></si><si><r><rPr><b/></rPr><t>莓莓</t></r>
          <r><t xml:space="preserve"> </t></r><r><t>&amp; &lt;布丁&gt;</t></r><rPh><t>mei</t></rPh></si></sst>)"},
@@ -64,14 +65,17 @@ TEST_F(WorkbookFile, OfAnotherProgramCompilesToTheSameRows) {
 }
 
 TEST_F(WorkbookFile, KeepsEveryCellOfACsvAsWritten) {
-  const Sheet sheet = ParseCsv("Odd", "1.50,007,-3,0.1,1e5,12345678901234567890\n=A1,\"say \"\"hi\"\"\nagain\", ,inf");
+  const Sheet sheet =
+      ParseCsv("Odd", "1.50,007,-3,0.1,1e5,12345678901234567890\n=A1,\"say \"\"hi\"\"\nagain\", ,inf");
   EXPECT_EQ(sheet.Cell(1, 1), "say \"hi\"\nagain");
   WriteWorkbook({sheet}, path);
   EXPECT_EQ(ReadWorkbook(path).at(0).rows, sheet.rows);
 }
 
 TEST_F(WorkbookFile, NamesWhatIsDamaged) {
-  const auto row = [](const std::string& xml) { return "<worksheet><sheetData>" + xml + "</sheetData></worksheet>"; };
+  const auto row = [](const std::string& xml) {
+    return "<worksheet><sheetData>" + xml + "</sheetData></worksheet>";
+  };
   const struct {
     std::string entry, text, message;
   } cases[] = {
