@@ -13,7 +13,8 @@ using ShippedRules = GameFixture;
 
 void UnlockEverything() {
   ProgressInfo& progress = Game().progress;
-  for (size_t change = 0; change < DBase::allSeriesUnlockConditions().size(); ++change) Game().ChangeHeart(1'000'000);
+  for (size_t change = 0; change < DBase::allSeriesUnlockConditions().size(); ++change)
+    Game().ChangeHeart(1'000'000);
   Game().SetCurrentStarLvl(1'000'000);
   for (int index = 1; index <= TimedBuidingProgress::kCount; ++index) {
     FunctionScript::CheckUnlock(UnlockType::BuildingFinished, index);
@@ -50,7 +51,8 @@ TEST_F(ShippedRules, AGameWithEverythingRunsEveryDeadlineWithoutComplaintAndRelo
 
   progress.mhSellingBids[0] = BidStruct{.mhID = DBase::AllMHs().Keys().front()};
   progress.collectorRateStruct->StartRate();
-  for (const auto& [title, handler] : DBase::allTimerFuncs()) GameManager::Instance().SetDeadLine(title, utcNow);
+  for (const auto& [title, handler] : DBase::allTimerFuncs())
+    GameManager::Instance().SetDeadLine(title, utcNow);
   for (int hour = 0; hour < 48; ++hour) Skip(3600);
   EXPECT_GT(Game().Money(), 47 * Game().TotalCoinProduct());
   for (const std::string& line : log.lines) {
