@@ -34,7 +34,8 @@ constexpr int kParkMusic = 34;
 
 Vec2 IconPosition(std::string_view panelName, std::string_view path) {
   const Node* panel = TheScene().Find(panelName, Search::HiddenToo);
-  if (const Node* icon = panel ? panel->FindChild(path) : nullptr) return icon->WorldPosition();
+  if (!panel) return {0, 0};  // a scene without the HUD, as in tests of the rules
+  if (const Node* icon = panel->FindChild(path)) return icon->WorldPosition();
   LogCheck("场景中没有{}/{}", panelName, path);
   return {0, 0};
 }

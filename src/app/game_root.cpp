@@ -1,0 +1,48 @@
+#include "app/game_root.h"
+
+#include "app/main_scene.h"
+#include "app/opening/opening_view.h"
+#include "app/opening/start_scene.h"
+#include "app/startup_failure.h"
+#include "core/config/profile_loader.h"
+#include "core/services/house_ads.h"
+#include "core/services/local_reports.h"
+#include "state/game_manager.h"
+
+namespace orv::GameRoot {
+namespace {
+
+void ProvideServices(const LaunchOptions& options) {
+  GameConfigData& config = GameConfig();
+  config = LoadProfile(options.profile.empty() ? kDefaultProfile : options.profile);
+  if (!options.lang.empty())
+    config.languageType = options.lang == "en" ? LanguageType::English : LanguageType::Chinese;
+  ProvideLocalReports();
+  HouseAds::Provide();
+}
+
+void BuildOpeningScene(Node& root) {
+  Node& screen = root.AddChild("StartScene");
+  auto& controller = screen.Add<StartScene>();
+  BuildOpeningView(screen, controller);
+  controller.UponLoadInOpeningScene();
+}
+
+}  // namespace
+
+void StartInOpeningScene(const LaunchOptions& options) {
+  try {
+    ProvideServices(options);
+    TheScene().Load(GameManager::kOpeningScene, BuildOpeningScene);
+  } catch (const std::exception& error) {
+    ShowStartupFailure(error.what());
+  }
+}
+
+void StartInMainScene(const LaunchOptions& options) {
+  ProvideServices(options);
+  GameManager::Instance().Init();
+  TheScene().Load(GameManager::kMainScene, BuildMainScene);
+}
+
+}  // namespace orv::GameRoot

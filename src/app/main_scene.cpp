@@ -1,0 +1,42 @@
+#include "app/main_scene.h"
+
+#include "core/effects/floating_words_manager.h"
+#include "core/effects/vfx_manager.h"
+#include "state/game_manager.h"
+
+namespace orv {
+namespace {
+
+// What each layer builds on.
+struct MainScene {
+  Node& root;
+  MainSceneStart& start;
+  VFXManager& effects;
+  FloatingWordsManager& floatingWords;
+};
+
+// The park and its camera, with the templates of its effects and of the floating text. Starts with `park`.
+void AddPark([[maybe_unused]] const MainScene& scene) {}
+
+// The HUD, the windows and their effects. Starts with `popOutRouter` and `canvases`.
+void AddInterface([[maybe_unused]] const MainScene& scene) {}
+
+// Starts with `tutorial`.
+void AddTutorial([[maybe_unused]] const MainScene& scene) {}
+
+// Only where the profile allows them.
+void AddDeveloperTools([[maybe_unused]] const MainScene& scene) {}
+
+}  // namespace
+
+void BuildMainScene(Node& root) {
+  const MainScene scene{root, GameManager::Instance().mainSceneStart,
+                        root.AddChild("VFXManager").Add<VFXManager>(),
+                        root.AddChild("FloatingWordsManager").Add<FloatingWordsManager>()};
+  AddPark(scene);
+  AddInterface(scene);
+  AddTutorial(scene);
+  if (GameConfig().isCheatToolAllowed) AddDeveloperTools(scene);
+}
+
+}  // namespace orv

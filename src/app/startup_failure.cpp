@@ -1,0 +1,47 @@
+#include "app/startup_failure.h"
+
+#include <stdexcept>
+
+#include "app/plain_parts.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/motion/tween.h"
+#include "engine/platform/lifecycle.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/text.h"
+
+namespace orv {
+namespace {
+
+constexpr int kAboveEverything = 100'000;
+// Long enough to read; an unattended start must still end.
+constexpr float kSecondsOnScreen = 20;
+
+void Quit() {
+  Service<Lifecycle>().request = Lifecycle::Request::Quit;
+}
+
+}  // namespace
+
+void ShowStartupFailure(const std::string& cause) {
+  LogError(cause);
+  Service<Lifecycle>().onQuit.Add([cause] { throw std::runtime_error("could not start: " + cause); });
+
+  Node& screen = TheScene().Persistent().AddChild("StartupFailure");
+  screen.Add<Canvas>(kAboveEverything);
+  Node& panel = plain::Panel(plain::Sheet(screen, "Sheet", plain::kCream), "Panel", "UI/panel", {940, 960});
+  plain::Label(panel, "Title", "游戏无法启动", 72, {800, 110}).GetNode().At(0, 350);
+  plain::Label(panel, "Advice", "下面的文件无法读取，存档没有被改动。\n请修复或移走它之后再试一次。", 40,
+               {820, 140})
+      .GetNode()
+      .At(0, 200);
+  plain::Label(plain::Panel(panel, "Well", "UI/well", {820, 320}).At(0, -60), "Cause", cause, 32, {760, 280});
+  Text& button = plain::PushButton(panel, "QuitBtn", "退出", {0, -340}, Quit);
+  const auto showSeconds = [&button](float left) { button.text = Format("退出 ({})", CeilToInt(left)); };
+  tween::Value(button, kSecondsOnScreen, 0, kSecondsOnScreen, showSeconds)
+      .SetEase(Ease::Linear)
+      .OnComplete(Quit);
+}
+
+}  // namespace orv
