@@ -66,6 +66,8 @@ struct CollectReward2Args {
   OrderedMap<int, int> mhToy;
   std::string source;  // the reason reported with each grant
   Action closeAct;     // runs after everything is granted
+  // Set by a tutorial step that runs again after a restart, so that quitting does not grant it twice.
+  bool isOfferedAgain = false;
 };
 
 // Icons flying to a counter; grants nothing. The points are in the interface's space.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace orv {
+
+class WindowBase;
+
+// The interface from back to front.
+namespace CanvasOrder {
+inline constexpr int kHud = 100;
+inline constexpr int kWindows = 200;
+inline constexpr int kPopOuts = 300;
+inline constexpr int kTutorial = 400;
+}  // namespace CanvasOrder
+
+// Initialises the full windows that are direct children of its canvas. Their listeners end with them.
+class CanvasBase : public Component {
+ public:
+  std::vector<WindowBase*> windows;
+
+  void Init();
+};
+
+}  // namespace orv
