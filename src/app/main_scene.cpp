@@ -3,6 +3,7 @@
 #include "core/effects/floating_words_manager.h"
 #include "core/effects/vfx_manager.h"
 #include "state/game_manager.h"
+#include "ui/framework/game_interface.h"
 
 namespace orv {
 namespace {
@@ -19,7 +20,9 @@ struct MainScene {
 void AddPark([[maybe_unused]] const MainScene& scene) {}
 
 // The HUD, the windows and their effects. Starts with `popOutRouter` and `canvases`.
-void AddInterface([[maybe_unused]] const MainScene& scene) {}
+void AddInterface(const MainScene& scene) {
+  scene.root.AddChild("Interface").Add<GameInterface>();
+}
 
 // Starts with `tutorial`.
 void AddTutorial([[maybe_unused]] const MainScene& scene) {}

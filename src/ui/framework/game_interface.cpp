@@ -43,8 +43,9 @@ void GameInterface::Build() {
 }
 
 bool GameInterface::IsWindowOpen(WindowType type) const {
-  return std::ranges::any_of(GameManager::Instance().openedWindow,
-                             [type](const Ref<WindowBase>& window) { return window && window->windowType == type; });
+  return std::ranges::any_of(GameManager::Instance().openedWindow, [type](const Ref<WindowBase>& window) {
+    return window && window->windowType == type;
+  });
 }
 
 bool GameInterface::IsAnyWindowOpen() const {

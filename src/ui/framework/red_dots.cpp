@@ -49,7 +49,8 @@ void RedDotsHandler::Light(const Dots& dots, WindowType type, int firstSubID) {
   const auto news = registry.find(type);
   int subID = firstSubID;
   for (RedDotCtrl* dot : list) {
-    dot->SetActive(news != registry.end() && (list.size() == 1 || std::ranges::count(news->second, subID) > 0));
+    dot->SetActive(news != registry.end() &&
+                   (list.size() == 1 || std::ranges::count(news->second, subID) > 0));
     ++subID;
   }
 }

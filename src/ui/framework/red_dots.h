@@ -37,8 +37,8 @@ class RedDotsHandler : public MonoBase {
   static void Light(const Dots& dots, WindowType type, int firstSubID);
 };
 
-// For a list shown a page at a time. Its own map holds the dots of the visible page; the base's map says which
-// types are watched.
+// For a list shown a page at a time. Its own map holds the dots of the visible page; the base's map says
+// which types are watched.
 class RedDotsHandler_TurnAble : public RedDotsHandler {
  public:
   Dots redDots;

@@ -41,8 +41,9 @@ void WindowBase::OpenWindow() {
   if (!ShowAndStack()) return;
   SpringIn(GetNode());
   const auto known = Const::windowName.Find(windowType);
-  UserAnalyticsSystem::Event(UserAnalyticsSystem::Event_OpenPanel,
-                             {{UserAnalyticsSystem::Property_target, std::string(known ? *known : EnumName(windowType))}});
+  UserAnalyticsSystem::Event(
+      UserAnalyticsSystem::Event_OpenPanel,
+      {{UserAnalyticsSystem::Property_target, std::string(known ? *known : EnumName(windowType))}});
 }
 
 bool WindowBase::ShowAndStack() {

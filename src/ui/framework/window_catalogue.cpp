@@ -11,11 +11,16 @@ namespace {
 // A full window keeps its place among the others when it opens, so those that open over others come late.
 int Depth(WindowType type) {
   switch (type) {
-    case WindowType::RoomDeco: return 1;
-    case WindowType::ToyWindow: return 2;
-    case WindowType::RandomEvent: return 3;
-    case WindowType::UISignIn: return 4;
-    default: return 0;
+    case WindowType::RoomDeco:
+      return 1;
+    case WindowType::ToyWindow:
+      return 2;
+    case WindowType::RandomEvent:
+      return 3;
+    case WindowType::UISignIn:
+      return 4;
+    default:
+      return 0;
   }
 }
 

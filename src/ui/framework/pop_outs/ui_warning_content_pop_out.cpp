@@ -9,15 +9,19 @@ namespace orv {
 namespace {
 
 bool IsRefusal(const std::string& text) {
-  return text.find("数量不足") != text.npos || text == Const::NotEnoughMoney || text == Const::NotEnoughStar ||
-         text == Const::NotEnoughWrench || text == Const::NotEnoughMHTicket;
+  return text.find("数量不足") != text.npos || text == Const::NotEnoughMoney ||
+         text == Const::NotEnoughStar || text == Const::NotEnoughWrench || text == Const::NotEnoughMHTicket;
 }
 
 }  // namespace
 
 void UIWarningContent_PopOut::Build(Node& root) {
   bg = &theme::Frame(root, "BG",
-                     {.title = "提示", .tone = Tone::Orange, .size = {860, 0}, .close = &closeBtn, .crest = "UI/guide_peek"});
+                     {.title = "提示",
+                      .tone = Tone::Orange,
+                      .size = {860, 0},
+                      .close = &closeBtn,
+                      .crest = "UI/guide_peek"});
   Node& note = theme::AsColumn(theme::Wide(theme::Card(*bg, "Note")), {.padding = {36, 60, 36, 68}});
   mainContent = &theme::Paragraph(note, "Content", "", Style::Number);
   theme::Button(*bg, "ConfirmBtn", "确定", [this] { CloseWindow(); });

@@ -43,14 +43,18 @@ void SingleMusic_UIMusic::OnClickBtn() {
 }
 
 void UIMusic::Build(Node& root) {
-  Node& frame = theme::Frame(
-      root, "BG",
-      {.title = "音乐盒", .tone = Tone::Lilac, .size = {theme::kFrameWidth, 1160}, .close = &closeBtn, .crest = "UI/music_on"});
+  Node& frame = theme::Frame(root, "BG",
+                             {.title = "音乐盒",
+                              .tone = Tone::Lilac,
+                              .size = {theme::kFrameWidth, 1160},
+                              .close = &closeBtn,
+                              .crest = "UI/music_on"});
   Node& panel = theme::Flexible(theme::Wide(theme::Panel(frame, "Panel")));
-  musicList.Init(theme::ScrollList(panel, "List").Content(), "SingleMusic", [this](SingleMusic_UIMusic& row, int index) {
-    row.orderIndex = index;
-    row.onclickBtnAct = [this] { UpdatePanel(); };
-  });
+  musicList.Init(theme::ScrollList(panel, "List").Content(), "SingleMusic",
+                 [this](SingleMusic_UIMusic& row, int index) {
+                   row.orderIndex = index;
+                   row.onclickBtnAct = [this] { UpdatePanel(); };
+                 });
 }
 
 int UIMusic::openS() const {

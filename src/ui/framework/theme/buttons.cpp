@@ -54,7 +54,8 @@ Vec2 FaceCenter(const ButtonOptions& options) {
   return {0, std::min(options.size.y, kButton.y) * 0.07f};
 }
 
-void AddLegend(TextButton& button, Node& row, std::string_view label, Style style, const ButtonOptions& options) {
+void AddLegend(TextButton& button, Node& row, std::string_view label, Style style,
+               const ButtonOptions& options) {
   float room = options.size.x - 2 * kSideMargin;
   if (!options.icon.empty()) {
     const float side = Lettering(style).size * 1.5f;
@@ -80,15 +81,16 @@ TextButton& AdButton(Node& parent, std::string name, std::string_view label, Act
                 {.tone = Tone::Sky, .size = size, .icon = "UI/video"});
 }
 
-TextButton& PriceButton(Node& parent, std::string name, std::string_view label, ItemType currency, Action onClick,
-                        const ButtonOptions& options) {
+TextButton& PriceButton(Node& parent, std::string name, std::string_view label, ItemType currency,
+                        Action onClick, const ButtonOptions& options) {
   TextButton& button = AddFace(parent, std::move(name), std::move(onClick), options);
   Node& column = Column(button.GetNode(), "Lines", {.gap = -8}).At(FaceCenter(options));
   const bool roomy = options.size.y >= (label.empty() ? kButton.y : kBigButton.y);
   Node& row = Row(column, "Legend", {.gap = 8});
   AddLegend(button, row, label, roomy ? Style::Strong : Style::Caption, options);
   row.SetActive(!label.empty());
-  const Style priceStyle = label.empty() ? (roomy ? Style::Strong : Style::Light) : (roomy ? Style::Light : Style::Caption);
+  const Style priceStyle =
+      label.empty() ? (roomy ? Style::Strong : Style::Light) : (roomy ? Style::Light : Style::Caption);
   AmountLabel& price = Amount(column, "Price", currency, priceStyle);
   price.GetNode().Add<Legend>(*price.text, options.size.x - 2 * kSideMargin - price.icon->GetNode().size.x);
   button.price = &price;

@@ -39,13 +39,16 @@ struct ButtonOptions {
 TextButton& Button(Node& parent, std::string name, std::string_view label, Action onClick,
                    const ButtonOptions& options = {});
 // Carries the video mark. The action itself asks GameManager::WatchAD for the video.
-TextButton& AdButton(Node& parent, std::string name, std::string_view label, Action onClick, Vec2 size = kButton);
+TextButton& AdButton(Node& parent, std::string name, std::string_view label, Action onClick,
+                     Vec2 size = kButton);
 // The label over a price; with an empty label, the price alone.
-TextButton& PriceButton(Node& parent, std::string name, std::string_view label, ItemType currency, Action onClick,
+TextButton& PriceButton(Node& parent, std::string name, std::string_view label, ItemType currency,
+                        Action onClick,
                         const ButtonOptions& options = {.tone = Tone::Butter, .size = kBigButton});
 // A picture that is a button: "UI/close", "UI/back", "UI/help", "UI/info", "UI/add", "UI/refresh",
 // "UI/arrow_left" (right, up, down), "UI/switch_on", "UI/toggle_off"... Its `face` is that picture.
-orv::Button& IconButton(Node& parent, std::string name, std::string_view sprite, Action onClick, float side = 104);
+orv::Button& IconButton(Node& parent, std::string name, std::string_view sprite, Action onClick,
+                        float side = 104);
 // A glossy disc with an icon, and a caption across its foot.
 TextButton& RoundButton(Node& parent, std::string name, std::string_view sprite, std::string_view caption,
                         Tone tone, Action onClick, float side = 136);

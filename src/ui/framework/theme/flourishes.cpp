@@ -15,7 +15,8 @@ class Loop : public Component {
   Loop(float period, Pose pose) : period_(period), pose_(std::move(pose)) {}
 
   void Inherit(DrawContext& context) const override {
-    context.toScreen = context.toScreen * pose_(static_cast<float>(std::fmod(Time().unscaledTime / period_, 1.0)));
+    context.toScreen =
+        context.toScreen * pose_(static_cast<float>(std::fmod(Time().unscaledTime / period_, 1.0)));
   }
 
  private:
@@ -45,7 +46,9 @@ Component& Bob(Node& node, float height, float period) {
 }
 
 Component& Pulse(Node& node, float growth, float period) {
-  return node.Add<Loop>(period, [=](float t) { return Affine::Of({0, 0}, 0, Vec2(1 + growth * (1 + Wave(t)) / 2)); });
+  return node.Add<Loop>(period, [=](float t) {
+    return Affine::Of({0, 0}, 0, Vec2(1 + growth * (1 + Wave(t)) / 2));
+  });
 }
 
 Component& Sway(Node& node, float degrees, float period) {
@@ -54,7 +57,9 @@ Component& Sway(Node& node, float degrees, float period) {
 
 Component& Spin(Node& node, float degreesPerSecond) {
   const float turn = std::copysign(360.0f, degreesPerSecond);
-  return node.Add<Loop>(turn / degreesPerSecond, [=](float t) { return Affine::Of({0, 0}, turn * t, Vec2(1)); });
+  return node.Add<Loop>(turn / degreesPerSecond, [=](float t) {
+    return Affine::Of({0, 0}, turn * t, Vec2(1));
+  });
 }
 
 Image& Rays(Node& parent, std::string name, float side, Color color) {
@@ -85,8 +90,8 @@ Particles& Sparkles(Node& parent, std::string name, Vec2 area) {
 Particles& Confetti(Node& parent, std::string name) {
   return AddParticles(parent, std::move(name),
                       {.sprites = {RequireSprite("UI/confetti")},
-                       .colors = {ColorOf(Tone::Coral), ColorOf(Tone::Butter), ColorOf(Tone::Sky), ColorOf(Tone::Mint),
-                                  ColorOf(Tone::Pink), ColorOf(Tone::Lilac)},
+                       .colors = {ColorOf(Tone::Coral), ColorOf(Tone::Butter), ColorOf(Tone::Sky),
+                                  ColorOf(Tone::Mint), ColorOf(Tone::Pink), ColorOf(Tone::Lilac)},
                        .burst = 56,
                        .lifetime = {1.1f, 1.8f},
                        .speed = {600, 1900},

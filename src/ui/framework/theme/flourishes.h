@@ -1,7 +1,7 @@
 #pragma once
 
-// Small looping motions and lights that keep a screen alive. The motions are only drawn, so they never fight a
-// layout or a tween.
+// Small looping motions and lights that keep a screen alive. The motions are only drawn, so they never fight
+// a layout or a tween.
 
 #include <string>
 

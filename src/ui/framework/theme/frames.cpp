@@ -50,7 +50,7 @@ void AddHeading(Node& frame, const FrameOptions& options) {
   if (!options.crest.empty()) {
     constexpr float kCrestHeight = 210;
     Node& crest = Picture(frame, "Crest", options.crest, {options.size.x, kCrestHeight}).GetNode();
-    Float(crest, anchor::Top, {0, 52 + kCrestHeight / 2});
+    Float(crest, anchor::Top, {0, 34 + kCrestHeight / 2});
   }
   Text& title = Ribbon(frame, "Title", options.title, options.tone, std::min(options.size.x - 220, 700.0f));
   Float(Holder(title), anchor::Top, {0, -12});
@@ -107,7 +107,8 @@ Node& Frame(Node& root, std::string name, const FrameOptions& options) {
 
 Node& Page(Node& root, const PageOptions& options) {
   Backdrop(root, options.tone);
-  Node& body = root.AddChild("Body").Sized(Screen::kDesign.x, 0).StretchY(TopInset() + kPageHeader, BottomInset());
+  Node& body =
+      root.AddChild("Body").Sized(Screen::kDesign.x, 0).StretchY(TopInset() + kPageHeader, BottomInset());
   if (!options.title.empty() || options.titleText) {
     Text& title = Ribbon(root, "Title", options.title, options.ribbon, 640);
     Holder(title).Pin(anchor::Top, {0, -TopInset() - 20});

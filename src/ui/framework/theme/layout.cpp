@@ -7,11 +7,14 @@ namespace {
 constexpr Insets kListPadding = Insets::All(14);
 
 void StopFitting(Node& node, int axes) {
-  if (auto* fitter = node.Get<SizeFitter>()) fitter->axes = static_cast<SizeFitter::Axes>(fitter->axes & ~axes);
+  if (auto* fitter = node.Get<SizeFitter>())
+    fitter->axes = static_cast<SizeFitter::Axes>(fitter->axes & ~axes);
 }
 
 Node& FitOpenAxes(Node& node) {
-  const auto open = [&](int axis) { return node.size[axis] == 0 && node.anchorMin[axis] == node.anchorMax[axis]; };
+  const auto open = [&](int axis) {
+    return node.size[axis] == 0 && node.anchorMin[axis] == node.anchorMax[axis];
+  };
   node.Add<SizeFitter>(
       static_cast<SizeFitter::Axes>((open(0) ? SizeFitter::Width : 0) | (open(1) ? SizeFitter::Height : 0)));
   return node;

@@ -13,7 +13,8 @@ inline constexpr float kGap = 24;
 
 Node& Row(Node& parent, std::string name, const LayoutOptions& options = {.gap = kGap});
 Node& Column(Node& parent, std::string name, const LayoutOptions& options = {.gap = kGap});
-Node& Grid(Node& parent, std::string name, int columns, Vec2 cell, const LayoutOptions& options = {.gap = kGap});
+Node& Grid(Node& parent, std::string name, int columns, Vec2 cell,
+           const LayoutOptions& options = {.gap = kGap});
 // Makes a node that exists, a card say, lay its children out. It keeps a width or height that it has been
 // given (or stretched to), and fits the other to its content.
 Node& AsRow(Node& node, const LayoutOptions& options = {.gap = kGap, .padding = Insets::All(kGap)});

@@ -77,7 +77,8 @@ Text& Ribbon(Node& parent, std::string name, std::string_view text, Tone tone, f
 }
 
 Text& Tag(Node& parent, std::string name, std::string_view text, Tone tone) {
-  return AddChip(AddSurface(parent, std::move(name), Toned("tag", tone), {0, 0}), text, Style::Caption, {80, 56});
+  return AddChip(AddSurface(parent, std::move(name), Toned("tag", tone), {0, 0}), text, Style::Caption,
+                 {80, 56});
 }
 
 Text& Well(Node& parent, std::string name, std::string_view text) {

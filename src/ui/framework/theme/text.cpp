@@ -16,7 +16,8 @@ TextStyle Plain(float size, Color color) {
 }
 
 TextStyle Outlined(float size, Color color = kWhite) {
-  return {.size = size, .color = color, .outline = 1 + size * 0.1f, .outlineColor = kInk, .drop = size * 0.06f};
+  return {
+      .size = size, .color = color, .outline = 1 + size * 0.1f, .outlineColor = kInk, .drop = size * 0.06f};
 }
 
 Text& AddText(Node& parent, std::string name, std::string_view text, const TextStyle& look) {
@@ -34,20 +35,34 @@ TextStyle Shrinking(Style style, Align align) {
 
 TextStyle Lettering(Style style) {
   switch (style) {
-    case Style::Heading: return Plain(44, kInk);
-    case Style::Body: return Plain(36, kInk);
-    case Style::Small: return Plain(29, Color::Hex(0x96653F));
-    case Style::Number: return Plain(40, kInk);
-    case Style::Accent: return Plain(38, Color::Hex(0xE2671F));
-    case Style::Good: return Plain(36, Color::Hex(0x3C9440));
-    case Style::Bad: return Plain(36, Color::Hex(0xE03F48));
-    case Style::Display: return Outlined(88);
-    case Style::Title: return Outlined(60);
-    case Style::Strong: return Outlined(46);
-    case Style::Light: return Outlined(36);
-    case Style::Caption: return Outlined(28);
-    case Style::Gold: return Outlined(64, Color::Hex(0xFFE066));
-    case Style::OnDark: return Plain(28, Color::Hex(0xFFFDF5));
+    case Style::Heading:
+      return Plain(44, kInk);
+    case Style::Body:
+      return Plain(36, kInk);
+    case Style::Small:
+      return Plain(29, Color::Hex(0x96653F));
+    case Style::Number:
+      return Plain(40, kInk);
+    case Style::Accent:
+      return Plain(38, Color::Hex(0xE2671F));
+    case Style::Good:
+      return Plain(36, Color::Hex(0x3C9440));
+    case Style::Bad:
+      return Plain(36, Color::Hex(0xE03F48));
+    case Style::Display:
+      return Outlined(88);
+    case Style::Title:
+      return Outlined(60);
+    case Style::Strong:
+      return Outlined(46);
+    case Style::Light:
+      return Outlined(36);
+    case Style::Caption:
+      return Outlined(28);
+    case Style::Gold:
+      return Outlined(64, Color::Hex(0xFFE066));
+    case Style::OnDark:
+      return Plain(28, Color::Hex(0xFFFDF5));
   }
   return {};
 }

@@ -49,7 +49,8 @@ Text& TextBox(Node& parent, std::string name, std::string_view text, Style style
 // Rich text: a picture in the line, and words in the colour of another style.
 std::string Inline(std::string_view sprite);
 std::string Colored(std::string_view text, Style style);
-// Turns the words that stand for pictures in the game's texts ("星级图片", "松饼图片"...) into those pictures.
+// Turns the words that stand for pictures in the game's texts ("星级图片", "松饼图片"...) into those
+// pictures.
 std::string WithPictures(std::string text);
 
 }  // namespace theme

@@ -14,9 +14,10 @@ struct Swatch {
   uint32_t base;
 };
 
-constexpr Swatch kSwatches[] = {{"leaf", 0x7FC84E}, {"butter", 0xFFD04A}, {"orange", 0xFF9C47}, {"coral", 0xF9675B},
-                                {"pink", 0xFFA6BE}, {"lilac", 0xB39AF2},  {"sky", 0x6CC7F5},    {"mint", 0x6FDAB9},
-                                {"cream", 0xFFF3D9}, {"stone", 0xD8CCC4}};
+constexpr Swatch kSwatches[] = {{"leaf", 0x7FC84E},  {"butter", 0xFFD04A}, {"orange", 0xFF9C47},
+                                {"coral", 0xF9675B}, {"pink", 0xFFA6BE},   {"lilac", 0xB39AF2},
+                                {"sky", 0x6CC7F5},   {"mint", 0x6FDAB9},   {"cream", 0xFFF3D9},
+                                {"stone", 0xD8CCC4}};
 
 const Swatch& SwatchOf(Tone tone) {
   return kSwatches[static_cast<int>(tone)];

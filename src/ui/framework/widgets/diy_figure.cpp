@@ -22,9 +22,9 @@ void DiyFigure::Show(const AssembledMH& toy) {
 }
 
 void DiyFigure::ShowPart(Part part, int id) {
-  bodyImgs[part]->sprite =
-      id > 0 ? ResourceManager::LoadSprite(LoadedResourceType::BodyPart, DBase::allBodyParts()[id].reourseName)
-             : nullptr;
+  bodyImgs[part]->sprite = id > 0 ? ResourceManager::LoadSprite(LoadedResourceType::BodyPart,
+                                                                DBase::allBodyParts()[id].reourseName)
+                                  : nullptr;
 }
 
 }  // namespace orv

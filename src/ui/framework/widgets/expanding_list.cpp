@@ -11,7 +11,8 @@ void SepLineAndTitle_ExpandingList::OnAttach() {
   theme::Icon(row, "Star", "UI/star", 44);
   titleTxt = &theme::Label(row, "Title");
   theme::Flexible(theme::Separator(row));
-  expandBtn = &theme::IconButton(row, "ExpandBtn", "UI/arrow_down", [this] { OnClickExpand(); }, 76);
+  expandBtn = &theme::IconButton(
+      row, "ExpandBtn", "UI/arrow_down", [this] { OnClickExpand(); }, 76);
   expandBtnIcon = expandBtn->face;
 }
 

@@ -14,14 +14,20 @@ namespace {
 
 Tone ToneOf(ItemType type) {
   switch (type) {
-    case ItemType::Coin: return Tone::Butter;
-    case ItemType::MHTicket: return Tone::Sky;
-    case ItemType::OhPoint: return Tone::Leaf;
+    case ItemType::Coin:
+      return Tone::Butter;
+    case ItemType::MHTicket:
+      return Tone::Sky;
+    case ItemType::OhPoint:
+      return Tone::Leaf;
     case ItemType::Wrench:
-    case ItemType::BodyPart: return Tone::Mint;
+    case ItemType::BodyPart:
+      return Tone::Mint;
     case ItemType::Heart:
-    case ItemType::MH: return Tone::Pink;
-    default: return Tone::Lilac;
+    case ItemType::MH:
+      return Tone::Pink;
+    default:
+      return Tone::Lilac;
   }
 }
 

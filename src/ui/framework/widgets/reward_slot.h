@@ -9,8 +9,8 @@
 
 namespace orv {
 
-// A reward in a frame with "×N", and its name below if it has one. A collectible opens its details when tapped.
-// Size its node before adding it; the frame is a square as wide as that.
+// A reward in a frame with "×N", and its name below if it has one. A collectible opens its details when
+// tapped. Size its node before adding it; the frame is a square as wide as that.
 class SingleRewardItem_Travel : public Component {
  public:
   static constexpr float kSide = 190;

@@ -40,7 +40,8 @@ void TabWindow::Init() {
 void TabWindow::InitTabs() {
   int index = 0;
   for (SingleTabTemplate* tab : tabList) {
-    tab->Init(index++, [this](SingleTabTemplate& chosen, bool isNeedSound) { OnChooseTab(chosen, isNeedSound); }, {});
+    tab->Init(index++,
+              [this](SingleTabTemplate& chosen, bool isNeedSound) { OnChooseTab(chosen, isNeedSound); }, {});
   }
 }
 
