@@ -35,6 +35,7 @@ Affine ToScreen(const Node& node) {
 
 Rect OwnRect(const Node& node) {
   if (const auto* collider = node.Get<Collider>()) return collider->shape.Bounds();
+  if (auto* text = node.Get<Text>(); text && node.LocalRect().Empty()) return text->Extent();
   const auto* renderer = node.Get<SpriteRenderer>();
   if (!renderer || !renderer->sprite) return node.LocalRect();
   const float pixels = PixelsPerUnitAt(node);
