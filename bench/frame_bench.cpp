@@ -63,7 +63,8 @@ void MovingSprites(benchmark::State& state) {
   const Sprite& sprite = Service<SpriteLibrary>().Add("square", Rect::Around({0, 0}, {64, 64}));
   Node& root = TheScene().Root();
   root.AddChild("Camera").Add<Camera>();
-  for (int64_t i = 0; i < state.range(0); ++i) root.AddChild("Sprite").At(Anywhere(kHalfView)).Add<Wanderer>(&sprite);
+  for (int64_t i = 0; i < state.range(0); ++i)
+    root.AddChild("Sprite").At(Anywhere(kHalfView)).Add<Wanderer>(&sprite);
   MeasureFrames(state);
 }
 BENCHMARK(MovingSprites)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
-// The engine without the game. It takes a script like the play driver, or opens a window when its first argument
-// is --window.
+// The engine without the game. It takes a script like the play driver, or opens a window when its first
+// argument is --window.
 
 #include "engine/scene/scene.h"
 #include "tests/play/driver/driver.h"

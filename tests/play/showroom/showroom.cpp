@@ -22,7 +22,8 @@ namespace {
 constexpr Color kBrown = Color::Hex(0x65361B);
 constexpr TextStyle kBody{.size = 40, .color = kBrown};
 constexpr TextStyle kOutlined{.size = 46, .outline = 6, .outlineColor = kBrown, .drop = 3};
-constexpr const char* kToys[] = {"莓莓", "布丁困困", "薄荷茶茶", "甜圈熊", "马卡龙兔", "可颂卷卷", "奶油杯杯", "蜜糖女王"};
+constexpr const char* kToys[] = {"莓莓",     "布丁困困", "薄荷茶茶", "甜圈熊",
+                                 "马卡龙兔", "可颂卷卷", "奶油杯杯", "蜜糖女王"};
 
 // Walks to and fro.
 class Stroller : public Component {
@@ -49,7 +50,10 @@ void AddToyList(Node& window, Text& choice) {
   for (size_t i = 0; i < std::size(kToys); ++i) {
     Node& row = rows.AddChild("Row").Sized(0, 150);
     row.Add<Image>("UI/card");
-    row.AddChild("Icon").Sized(120, 120).Pin(anchor::Left, {30, 4}).Add<Image>(Format("Icons/MH/teatime_{}", i + 1));
+    row.AddChild("Icon")
+        .Sized(120, 120)
+        .Pin(anchor::Left, {30, 4})
+        .Add<Image>(Format("Icons/MH/teatime_{}", i + 1));
     row.AddChild("Name").At(-70, 4).Add<Text>(kToys[i], kBody);
     Node& pick = AddButton(row, "Pick", "选择", [&choice, i] {
       choice.text = kToys[i];
@@ -128,8 +132,9 @@ void BuildShowroom(Node& root) {
   daylight.darkest = Color::Hex(0x5A66AC);
   Node& safe = canvas.AddChild("Safe");
   safe.Add<SafeArea>();
-  AddButton(safe, "Night", "昼夜", [&daylight] { daylight.intensity = 1 - daylight.intensity; })
-      .Pin(anchor::TopRight, {-30, -30});
+  AddButton(safe, "Night", "昼夜", [&daylight] {
+    daylight.intensity = 1 - daylight.intensity;
+  }).Pin(anchor::TopRight, {-30, -30});
 
   Service<Lifecycle>().onPause.Add([](bool paused) { Log(paused ? "paused" : "resumed"); });
   Service<Lifecycle>().onQuit.Add([] { Log("closed in order"); });
