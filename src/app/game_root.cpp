@@ -41,7 +41,7 @@ void StartInOpeningScene(const LaunchOptions& options) {
 
 void StartInMainScene(const LaunchOptions& options) {
   ProvideServices(options);
-  GameManager::Instance().Init();
+  GameManager::Instance().StartInit();
   TheScene().Load(GameManager::kMainScene, BuildMainScene);
 }
 

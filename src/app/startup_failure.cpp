@@ -15,6 +15,7 @@ namespace orv {
 namespace {
 
 constexpr int kAboveEverything = 100'000;
+constexpr Color kBackdrop = Color::Hex(0xBFE6F5);
 // Long enough to read; an unattended start must still end.
 constexpr float kSecondsOnScreen = 20;
 
@@ -30,14 +31,17 @@ void ShowStartupFailure(const std::string& cause) {
 
   Node& screen = TheScene().Persistent().AddChild("StartupFailure");
   screen.Add<Canvas>(kAboveEverything);
-  Node& panel = plain::Panel(plain::Sheet(screen, "Sheet", plain::kCream), "Panel", "UI/panel", {940, 960});
-  plain::Label(panel, "Title", "游戏无法启动", 72, {800, 110}).GetNode().At(0, 350);
-  plain::Label(panel, "Advice", "下面的文件无法读取，存档没有被改动。\n请修复或移走它之后再试一次。", 40,
+  Node& sheet = plain::Sheet(screen, "Sheet", kBackdrop);
+  plain::Panel(sheet, "Guide", "UI/guide", {375, 400}).At(0, 545);
+  Node& panel = plain::Panel(sheet, "Panel", "UI/frame", {980, 1000}).At(0, -120);
+  plain::Label(panel, "Title", "游戏无法启动", 72, {800, 110}).GetNode().At(0, 340);
+  plain::Label(panel, "Advice", "下面的文件无法读取，存档没有被改动。\n请修复它之后再试一次。", 40,
                {820, 140})
       .GetNode()
       .At(0, 200);
-  plain::Label(plain::Panel(panel, "Well", "UI/well", {820, 320}).At(0, -60), "Cause", cause, 32, {760, 280});
-  Text& button = plain::PushButton(panel, "QuitBtn", "退出", {0, -340}, Quit);
+  plain::Label(plain::Panel(panel, "Well", "UI/panel", {820, 300}).At(0, -50), "Cause", cause, 34,
+               {760, 260});
+  Text& button = plain::PushButton(panel, "QuitBtn", "退出", {0, -320}, Quit);
   const auto showSeconds = [&button](float left) { button.text = Format("退出 ({})", CeilToInt(left)); };
   tween::Value(button, kSecondsOnScreen, 0, kSecondsOnScreen, showSeconds)
       .SetEase(Ease::Linear)

@@ -11,6 +11,8 @@
 #include "core/services/user_analytics_system.h"
 #include "core/text/illegal_word_detection.h"
 #include "core/time/game_time.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/lifecycle.h"
 #include "engine/render/screen.h"
 #include "state/modifiers/func_modifer_base.h"
@@ -55,8 +57,12 @@ void GameManager::OnAttach() {
   countSystem = &GetNode().Add<CountSystem>();
 }
 
+void GameManager::StartInit() {
+  if (Existing() == this) Init();
+  startOpening();
+}
+
 void GameManager::Init() {
-  if (Existing() != this) return;
   Time().targetFrameRate = kFrameRate;
   IllegalWordDetection::Init();
   EventManager::Init();
@@ -120,7 +126,7 @@ void GameManager::UponLoadInMainScene() {
   ReportFirstStart(gameConfig);
   UponLogin();
   StartRoutine(SavingTimerCo());
-  inMainScene_ = true;
+  inMainScene = true;
 }
 
 Routine GameManager::SavingTimerCo() {
@@ -155,8 +161,7 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::Leave() {
-  // The title screen has changed nothing, and a save there would forfeit the earnings of the time away.
-  if (inMainScene_) SaveLoadManager::SaveData();
+  SaveLoadManager::SaveData();
   SetLeavingUserProperty();
   if (ShuShuActive()) Service<AnalyticsService>().Track(Event_GameEnd, {});
 }
@@ -170,6 +175,11 @@ void GameManager::SetLeavingUserProperty() {
 
 void GameManager::StartExternalCoroutine(Routine routine) {
   StartRoutine(std::move(routine));
+}
+
+void GameManager::TakeSnapShot() {
+  CreateFolders(DataPath("Temp"));
+  Service<Lifecycle>().snapshotFile = DataPath("Temp/screenShot.jpg");
 }
 
 void GameManager::ChangeGameStat(GameStat stat) {

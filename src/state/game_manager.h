@@ -54,6 +54,7 @@ class GameManager : public Singleton<GameManager> {
   Port<WindowsPort> windows;
   Ref<VFXManager> vfxManager;
   Ref<FloatingWordsManager> floatingWordManager;
+  Signal<> startOpening;
   MainSceneStart mainSceneStart;
 
   // Where flying rewards land, in the interface's space.
@@ -66,16 +67,21 @@ class GameManager : public Singleton<GameManager> {
   float UITopOffset = 0;
 
   bool isInit = false;
+  bool inMainScene = false;  // the park has started, and the time away has been looked at
   int speedUpRatio = 1;
 
   // Life cycle. Init throws when a table or the save cannot be read; nothing is ever saved after that.
   void OnAttach() override;
   void Init() override;
+  // Init, and then `startOpening`.
+  void StartInit();
   void UponLogin();
   void OnApplicationPause(bool paused);
   void OnApplicationQuit();
   // The routine ends at the next scene load.
   void StartExternalCoroutine(Routine routine);
+  // A developer's aid: the next frame goes to Temp/screenShot.jpg in the data folder.
+  void TakeSnapShot();
 
   // Deadlines and modifiers. Setting a deadline replaces one of the same key.
   void SetDeadLine(std::string_view title, DateTime deadLine);
@@ -123,8 +129,6 @@ class GameManager : public Singleton<GameManager> {
   void SetLeavingUserProperty();
   Routine OpenCo(int buildIndex);
   Routine SavingTimerCo();
-
-  bool inMainScene_ = false;
 };
 
 }  // namespace orv

@@ -12,7 +12,7 @@
 #include "engine/base/signal.h"
 #include "engine/engine.h"
 #include "engine/platform/folders.h"
-#include "state/game_data.h"
+#include "state/game_manager.h"
 #include "state/run_guarded.h"
 #include "state/saved_data.h"
 
@@ -57,8 +57,8 @@ void SaveData(bool forceSaving) {
     LogError(Format("保存失败：{}", error.what()));
     return;
   }
-  // Only now: the time away is measured from the state that is really on disk.
-  PlayerPrefsManager::SetLastTime(FunctionScript::GetCurrentTime());
+  // Only once the state is really on disk. A save on the title screen leaves the time away to be paid for.
+  if (GameManager::Instance().inMainScene) PlayerPrefsManager::SetLastTime(FunctionScript::GetCurrentTime());
   Log("已成功保存");
 }
 

@@ -38,7 +38,7 @@ void BuildAgeNote(Node& screen, StartScene& controller) {
   plain::PushButton(screen, "AgeNoteBtn", "适龄提示", {0, -760},
                     [&controller] { controller.OnClickAgeNote(); });
   controller.noteDetial = &Sheet(screen, "NoteDetial", kBlack.WithAlpha(0.55f)).Hidden();
-  Node& panel = Panel(*controller.noteDetial, "Panel", "UI/panel", {900, 760});
+  Node& panel = Panel(*controller.noteDetial, "Panel", "UI/frame", {900, 760});
   Label(panel, "Content",
         "本游戏是一款休闲经营游戏，适合年满8周岁的玩家，建议未成年人在家长的陪伴下游玩。\n"
         "游戏内没有付费项目，也不会上传任何个人信息。请合理安排时间，注意休息。",

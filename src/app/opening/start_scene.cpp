@@ -45,12 +45,13 @@ Routine StartScene::SplashCo() {
 }
 
 void StartScene::StartInit() {
+  GameManager& manager = GameManager::Instance();
+  manager.startOpening.Add(WhileAlive(*this, [this] { StartOpening(); }));
   try {
-    GameManager::Instance().Init();
+    manager.StartInit();
   } catch (const std::exception& error) {
-    return ShowStartupFailure(error.what());
+    ShowStartupFailure(error.what());
   }
-  StartOpening();
 }
 
 void StartScene::StartOpening() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +18,10 @@ using Replacement = std::optional<float>;
 
 inline Vec2 WithV2(Vec2 origin, Replacement x = {}, Replacement y = {}) {
   return {x.value_or(origin.x), y.value_or(origin.y)};
+}
+
+inline glm::vec3 WithV3(glm::vec3 origin, Replacement x = {}, Replacement y = {}, Replacement z = {}) {
+  return {x.value_or(origin.x), y.value_or(origin.y), z.value_or(origin.z)};
 }
 
 inline Color WithCol(Color origin, Replacement r = {}, Replacement g = {}, Replacement b = {},

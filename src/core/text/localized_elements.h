@@ -18,6 +18,8 @@ class LocalizedText : public Component {
   int key;
 
   void Initalization();
+  // The language is fixed for the run, so there is never anything to change.
+  void ChangeText() {}
   void Start() override { Initalization(); }
 };
 

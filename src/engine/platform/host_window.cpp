@@ -1,5 +1,7 @@
 #include "engine/platform/host_window.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/letterbox.h"
@@ -61,6 +63,9 @@ void HostWindow::PumpEvents() {
 
 void HostWindow::Show(const DrawList& list) {
   renderer_.Draw(list, viewport_);
+  if (const std::string file = std::exchange(Service<Lifecycle>().snapshotFile, {}); !file.empty()) {
+    SavePixels(*renderer_.ReadPixels(), file);
+  }
   renderer_.Present();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/signal.h"
 
 namespace orv {
@@ -16,6 +18,8 @@ class Lifecycle {
   // The game's wish, honoured after the frame. A restart drops the Engine without `onQuit` and starts the
   // game again in the same window.
   Request request = Request::None;
+  // When set, the window writes its next frame there.
+  std::string snapshotFile;
 
   // Called by whatever runs the game. Both write the preferences after the listeners have run.
   void SetPaused(bool paused);

@@ -29,7 +29,10 @@ SdlPtr<SDL_Surface> LoadPixels(const std::string& file) {
 
 void SavePixels(SDL_Surface& pixels, const std::string& file) {
   const auto opaque = Own(SDL_ConvertSurfaceFormat(&pixels, SDL_PIXELFORMAT_RGB24, 0), "convert " + file);
-  if (IMG_SavePNG(opaque.get(), file.c_str()) != 0) throw SdlError("write " + file);
+  constexpr int kJpegQuality = 90;
+  const int status = file.ends_with(".jpg") ? IMG_SaveJPG(opaque.get(), file.c_str(), kJpegQuality)
+                                            : IMG_SavePNG(opaque.get(), file.c_str());
+  if (status != 0) throw SdlError("write " + file);
 }
 
 void TurnGrey(SDL_Surface& pixels) {

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "app/game_root.h"
+#include "app/opening/start_scene.h"
+#include "engine/widgets/text.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/saved_game.h"
+
+namespace orv {
+namespace {
+
+using testing::HasSubstr;
+
+class Opening : public testing::Test, public SavedGame {
+ protected:
+  static StartScene& Controller() { return *TheScene().Root().GetInChildren<StartScene>(); }
+
+  static std::string FailureShown() {
+    const Node* cause = TheScene().Find("StartupFailure/Sheet/Panel/Well/Cause");
+    return cause ? cause->Get<Text>()->text : "";
+  }
+
+  LogCapture log;
+};
+
+TEST_F(Opening, TheSplashTheTitleAndTheBarLeadToThePark) {
+  GameRoot::StartInOpeningScene({});
+  Pass(1.9f);
+  EXPECT_TRUE(Controller().splash_studio->ActiveSelf());
+  EXPECT_FALSE(Manager().isInit);
+  Pass(1);
+  Controller().OnClickAgeNote();
+  Controller().CloseNote();
+  Pass(2);
+  EXPECT_EQ(Controller().versionTxt->text, "V" + GameConfig().versionID);
+  EXPECT_EQ(Controller().progressNum->text, "99%");
+  Pass(0.5f);
+  EXPECT_TRUE(Manager().inMainScene);
+}
+
+TEST_F(Opening, AChannelsOwnSplashComesFirst) {
+  GameRoot::StartInOpeningScene({});
+  GameConfig().myChannel = AppChannel::taptap;
+  Controller().UponLoadInOpeningScene();
+  EXPECT_TRUE(Controller().splash_taptap->ActiveSelf());
+  Pass(3.9f);
+  EXPECT_FALSE(Manager().isInit);
+  Pass(0.2f);
+  EXPECT_TRUE(Manager().isInit);
+}
+
+TEST_F(Opening, TheParkWaitsForTheAgeNote) {
+  GameRoot::StartInOpeningScene({});
+  Pass(3);
+  Controller().OnClickAgeNote();
+  Pass(10);
+  ASSERT_FALSE(Manager().inMainScene);
+  Controller().CloseNote();
+  Pass(kFrame);
+  EXPECT_TRUE(Manager().inMainScene);
+}
+
+TEST_F(Opening, ABadSaveIsNamedOnScreenAndEndsTheProgramAsAFailure) {
+  const std::string path = DataPath("Save.json");
+  ReplaceFile(path, "junk");
+  GameRoot::StartInOpeningScene({});
+  Pass(3);
+  EXPECT_THAT(FailureShown(), HasSubstr(path));
+  Pass(30);
+  EXPECT_EQ(Service<Lifecycle>().request, Lifecycle::Request::Quit);
+  EXPECT_THROW(Quit(), std::runtime_error);
+  EXPECT_EQ(ReadFile(path), "junk");
+}
+
+TEST_F(Opening, AMissingTableIsNamedOnScreenEvenWithoutPictures) {
+  const TemporaryFolder packaged;
+  for (const std::string file : {"profiles/release.json", "blocked_words.txt"}) {
+    ReplaceFile(packaged.Path() + "/" + file, ReadFile(PackagedPath(file)).value());
+  }
+  Service<Folders>().packaged = packaged.Path();
+  std::filesystem::create_directory_symlink(DefaultPackagedFolder() + "/fonts", PackagedPath("fonts"));
+  GameRoot::StartInOpeningScene({});
+  Pass(3);
+  EXPECT_THAT(FailureShown(), HasSubstr("Task_data.bytes"));
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,41 @@
+#pragma once
+
+// Plays a game on the shipped tables to its end, through the rules.
+
+#include "core/config/dbase.h"
+#include "state/game_data.h"
+#include "state/rules/tasks.h"
+#include "state/rules/unlocks.h"
+
+namespace orv {
+
+inline void UnlockEverything() {
+  ProgressInfo& progress = Game().progress;
+  for (size_t change = 0; change < DBase::allSeriesUnlockConditions().size(); ++change)
+    Game().ChangeHeart(1'000'000);
+  Game().SetCurrentStarLvl(1'000'000);
+  for (int index = 1; index <= TimedBuidingProgress::kCount; ++index) {
+    FunctionScript::CheckUnlock(UnlockType::BuildingFinished, index);
+  }
+  while (const int task = FunctionScript::FetchNewTask()) {
+    progress.finishedTask.push_back(progress.currentTask[0]);
+    progress.SetCurrentTask(0, task);
+  }
+}
+
+inline void GainEverything() {
+  GameData& game = Game();
+  for (const auto& [id, toy] : DBase::AllMHs()) {
+    game.ChangeMHNumber(id, 1);
+    game.ChangeBadgeNum(id, 3);
+  }
+  for (const auto& [id, room] : DBase::AllMHRooms()) game.BuildHouse(room.roomType);
+  for (const auto& [id, facility] : DBase::AllDecos()) game.BuildDeco(facility.type, id);
+  for (const auto& [staff, levels] : DBase::AllOHMans()) {
+    for (size_t level = 0; level < levels.size(); ++level) game.ChangeOHMAn(staff, 1);
+  }
+  for (const int type : DBase::allCollectionsByType().Keys()) game.ChangeCollectionShards(type, 1'000'000);
+  for (const int famous : DBase::allFamous().Keys()) game.GetFamousMan(famous);
+}
+
+}  // namespace orv
