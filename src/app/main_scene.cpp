@@ -3,6 +3,7 @@
 #include "core/effects/floating_words_manager.h"
 #include "core/effects/vfx_manager.h"
 #include "state/game_manager.h"
+#include "ui/framework/ads/ad_spot.h"
 #include "ui/framework/game_interface.h"
 
 namespace orv {
@@ -22,6 +23,7 @@ void AddPark([[maybe_unused]] const MainScene& scene) {}
 // The HUD, the windows and their effects. Starts with `popOutRouter` and `canvases`.
 void AddInterface(const MainScene& scene) {
   scene.root.AddChild("Interface").Add<GameInterface>();
+  scene.root.AddChild("AdSpot").Add<AdSpot>();
 }
 
 // Starts with `tutorial`.

@@ -22,15 +22,15 @@ constexpr std::array<Placed, 6> kSky = {{
     {"Title/cloud", {460, 1060}, 1.4f},
     {"Title/cloud", {520, 330}, 0.8f},
     {"Title/cloud", {-600, 380}, 0.9f},
-    {"Title/balloon", {430, 850}, 0.9f},
+    {"Title/balloon", {180, 960}, 0.7f},
     {"Title/balloon", {-250, 1100}, 0.7f},
 }};
 
 // From the top of the box to where each comes to rest.
 constexpr std::array<Placed, 3> kInTheBox = {{
-    {"MH/deepsea_1_big", {-135, 250}, 0.8f},
-    {"MH/clockwork_1_big", {135, 255}, 0.8f},
-    {"MH/teatime_1_big", {0, 245}, 1.05f},
+    {"MH/deepsea_1_big", {-160, 275}, 0.85f},
+    {"MH/clockwork_1_big", {165, 285}, 0.85f},
+    {"MH/teatime_1_big", {0, 280}, 1.1f},
 }};
 
 constexpr std::array<Placed, 2> kBesideTheBox = {{
@@ -76,7 +76,7 @@ Animator& BuildBox(Node& screen) {
   Node& confetti = theme::Confetti(box, "Confetti").GetNode().At(0, 380).Hidden();
 
   open.Rotation(box, {{0, 0}, {0.12f, 4}, {0.27f, -4}, {0.42f, 4}, {kBurst, 0}})
-      .Y(lid, {{kBurst, 310}, {kBurst + 0.4f, 690, Ease::OutBack}})
+      .Y(lid, {{kBurst, 310}, {kBurst + 0.4f, 700, Ease::OutBack}})
       .Rotation(lid, {{kBurst, 0}, {kBurst + 0.4f, -9, Ease::OutQuad}})
       .Scale(lid, {{kBurst, 1}, {kBurst + 0.4f, 0.72f}})
       .Shown(rays, kBurst)
@@ -95,7 +95,7 @@ void BuildTitle(Node& screen, StartScene& controller) {
 void BuildBar(Node& screen, StartScene& controller) {
   ProgressBar& bar = theme::Bar(screen, "Slider", {780, 68}, Tone::Orange);
   controller.slider = &bar.GetNode().At(0, -700).Add<Slider>();
-  controller.slider->filledImage = bar.fill;
+  controller.slider->fill = bar.fill;
   controller.progressNum = bar.label;
 }
 
@@ -135,7 +135,8 @@ void BuildOpeningView(Node& screen, StartScene& controller) {
   BuildAgeNote(screen, controller);
   controller.rayCast = &screen.AddChild("RayCast").Stretch().Add<HitBlocker>().GetNode();
   controller.splash_taptap = &Splash(screen, "Splash_Channel", Tone::Sky, "UI/guide", "欢迎来玩");
-  controller.splash_studio = &Splash(screen, "Splash_Studio", Tone::Cream, "Title/studio", "把小小的惊喜装进盒子里");
+  controller.splash_studio =
+      &Splash(screen, "Splash_Studio", Tone::Cream, "Title/studio", "把小小的惊喜装进盒子里");
 }
 
 }  // namespace orv

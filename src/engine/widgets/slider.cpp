@@ -1,6 +1,7 @@
 #include "engine/widgets/slider.h"
 
 #include "engine/scene/node.h"
+#include "engine/widgets/image.h"
 
 namespace orv {
 
@@ -9,10 +10,7 @@ float Slider::Fraction() const {
 }
 
 void Slider::PrepareLayout() {
-  if (fill) {
-    fill->anchorMin.x = 0;
-    fill->anchorMax.x = Fraction();
-  }
+  if (fill) fill->fillAmount = Fraction();
   if (handle) handle->anchorMin.x = handle->anchorMax.x = Fraction();
 }
 

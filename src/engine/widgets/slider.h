@@ -4,15 +4,17 @@
 
 namespace orv {
 
-// A value shown as the length of a `fill` node and the place of a `handle`, both of which it anchors in their
-// parents. The player can drag it when it is interactable; otherwise it is a progress bar.
+class Image;
+
+// A value shown by how far an image is filled, and by the place of a `handle`, which it anchors in its
+// parent. The player can drag it when it is interactable; otherwise it is a progress bar.
 class Slider : public PointerHandler {
  public:
   float minValue = 0;
   float maxValue = 1;
   float value = 0;
   bool interactable = false;
-  Node* fill = nullptr;
+  Image* fill = nullptr;
   Node* handle = nullptr;
   // When the player changes it.
   Signal<float> onChanged;

@@ -14,6 +14,7 @@ inline constexpr int kHud = 100;
 inline constexpr int kWindows = 200;
 inline constexpr int kPopOuts = 300;
 inline constexpr int kTutorial = 400;
+inline constexpr int kAdvertisement = 5000;
 }  // namespace CanvasOrder
 
 // Initialises the full windows that are direct children of its canvas. Their listeners end with them.

@@ -68,7 +68,7 @@ class DBaseLoading : public testing::Test {
     std::vector<TableRow> loaded, written;
     const auto add = [&loaded](auto record) {
       TableRow& values = loaded.emplace_back();
-      record.VisitFields([&values](const char*, const auto& field) { values.push_back(field); });
+      record.VisitFields([&values](const char*, const auto& field) { values.emplace_back(field); });
     };
     for (const auto& [key, value] : view) {
       if constexpr (requires { value.begin(); }) {

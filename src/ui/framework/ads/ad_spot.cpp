@@ -38,7 +38,7 @@ Node& AddToy(Node& stage, const MHInfo& toy, Vec2 place) {
   return stand;
 }
 
-void BuildParade(Node& spot, const MHStory& series) {
+void BuildParade(Node& spot, const MHStoryInfo& series) {
   theme::Rays(spot, "Rays", 1500).GetNode().At(kBoxPlace);
   const Sprite* boxPicture = LoadSprite(LoadedResourceType::mhBox, series.name);
   Node& box = theme::Picture(spot, "Box", boxPicture, {390, 480}).GetNode().At(kBoxPlace);
@@ -81,7 +81,7 @@ void AdSpot::OnAttach() {
 }
 
 void AdSpot::Show(int series) {
-  const MHStory& story = DBase::allMHStories().at(series);
+  const MHStoryInfo& story = DBase::allMHStories().at(series);
   Node& spot = GetNode().AddChild("Spot").Stretch();
   spot_ = spot;
   theme::Backdrop(spot, theme::CycleTone(series));
