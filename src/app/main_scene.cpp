@@ -4,6 +4,7 @@
 #include "core/effects/vfx_manager.h"
 #include "state/game_manager.h"
 #include "ui/framework/ads/ad_spot.h"
+#include "ui/framework/animation/interface_effects.h"
 #include "ui/framework/game_interface.h"
 
 namespace orv {
@@ -24,6 +25,7 @@ void AddPark([[maybe_unused]] const MainScene& scene) {}
 void AddInterface(const MainScene& scene) {
   scene.root.AddChild("Interface").Add<GameInterface>();
   scene.root.AddChild("AdSpot").Add<AdSpot>();
+  AddInterfaceEffects(scene.effects);
 }
 
 // Starts with `tutorial`.
