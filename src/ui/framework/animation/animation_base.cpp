@@ -67,11 +67,13 @@ void AnimationBase::TypeString(Text& text, const std::string& content, int types
   const auto free = std::ranges::find_if(slots_, [](const TypingSlot& slot) { return slot.content.empty(); });
   TypingSlot& slot = free != slots_.end() ? *free : slots_.front();
   slot = {.content = content, .text = text};
-  const RoutineHandle routine = StartRoutine(TypeCo(&slot, text, content, 1.0f / static_cast<float>(typespeed), std::move(action)));
+  const RoutineHandle routine =
+      StartRoutine(TypeCo(&slot, text, content, 1.0f / static_cast<float>(typespeed), std::move(action)));
   if (routine.Running()) slot.routine = routine;
 }
 
-Routine AnimationBase::TypeCo(TypingSlot* slot, Ref<Text> text, std::string content, float pause, Action action) {
+Routine AnimationBase::TypeCo(TypingSlot* slot, Ref<Text> text, std::string content, float pause,
+                              Action action) {
   for (const std::string& frame : TypingFrames(content)) {
     if (text) text->text = frame;
     co_await Seconds(pause);
@@ -98,7 +100,8 @@ void AnimationBase::StopTyping(Text& text, bool isclear) {
 }
 
 bool AnimationBase::IsFinishedTyping(const Text& text) const {
-  return std::ranges::none_of(slots_, [&](const TypingSlot& slot) { return slot.text.Get() == &text && !slot.finished; });
+  return std::ranges::none_of(
+      slots_, [&](const TypingSlot& slot) { return slot.text.Get() == &text && !slot.finished; });
 }
 
 void AnimationBase::ObjectFlicker(const std::vector<Ref<Graphic>>& graphics, bool isShow, Action action) {

@@ -24,7 +24,8 @@ class AnimationBase : public Singleton<AnimationBase> {
 
   // Moves an element with a centred pivot until it is flush with an edge of the screen, inside or outside it.
   // Runs in real time.
-  void SlideInOrOut(SlideType slideType, bool isOut, Node& trans, float duration, Action action, bool InBackSlideMode);
+  void SlideInOrOut(SlideType slideType, bool isOut, Node& trans, float duration, Action action,
+                    bool InBackSlideMode);
   // The same by local position, for a direct child of a canvas.
   void SlideInOrOut_CameraOverlay(SlideType slideType, bool isOut, Node& trans, float duration, Action action,
                                   bool InBackSlideMode);
@@ -41,14 +42,14 @@ class AnimationBase : public Singleton<AnimationBase> {
   void ObjectFlicker(const Nodes& objects, bool isShow, Action action);
 
   // Up to six shapes, from the core to the places round it and back.
-  void HoneyCombShapeExpandAnim(Node& core, const Nodes& outsideShapes, float durationPerExpand, float durationBetween,
-                                float scaleTune, bool isSharpEdgeUp, float spacing, Action action, bool isChildShining,
-                                bool isNeedAnim);
-  void HoneyCombShapeFoldAnim(Node& core, const Nodes& outsideShapes, float durationPerExpand, float durationBetween,
-                              bool isNeedAnim, Action action);
+  void HoneyCombShapeExpandAnim(Node& core, const Nodes& outsideShapes, float durationPerExpand,
+                                float durationBetween, float scaleTune, bool isSharpEdgeUp, float spacing,
+                                Action action, bool isChildShining, bool isNeedAnim);
+  void HoneyCombShapeFoldAnim(Node& core, const Nodes& outsideShapes, float durationPerExpand,
+                              float durationBetween, bool isNeedAnim, Action action);
   // Items come out from behind one another, downwards or to the right.
-  void ListExpand(Node& core, const Nodes& expandLists, float duration, bool isNeedCore, Action action, float spacing,
-                  bool isVertical);
+  void ListExpand(Node& core, const Nodes& expandLists, float duration, bool isNeedCore, Action action,
+                  float spacing, bool isVertical);
 
  private:
   struct TypingSlot {

@@ -34,7 +34,9 @@ Routine ExpandCo(Nodes shapes, Ring ring, float perExpand, float between, bool s
     tween::Scale(shape, std::exchange(shape.scale, {0, 0}), perExpand).SetEase(Ease::OutBack);
     if (shine) {
       shine->color = kClear;
-      Sequence(*shine).Append(tween::Tint(*shine, kWhite, between / 3)).Append(tween::Tint(*shine, kClear, between * 2 / 3));
+      Sequence(*shine)
+          .Append(tween::Tint(*shine, kWhite, between / 3))
+          .Append(tween::Tint(*shine, kClear, between * 2 / 3));
     }
     co_await Seconds(between);
   }
@@ -67,8 +69,9 @@ void GatherOn(const Node& core, const Nodes& shapes) {
 }  // namespace
 
 void AnimationBase::HoneyCombShapeExpandAnim(Node& core, const Nodes& outsideShapes, float durationPerExpand,
-                                             float durationBetween, float scaleTune, bool isSharpEdgeUp, float spacing,
-                                             Action action, bool isChildShining, bool isNeedAnim) {
+                                             float durationBetween, float scaleTune, bool isSharpEdgeUp,
+                                             float spacing, Action action, bool isChildShining,
+                                             bool isNeedAnim) {
   GatherOn(core, outsideShapes);
   for (const auto& shape : outsideShapes) shape->Scaled(1);
   if (outsideShapes.empty() || outsideShapes.size() > kRingPlaces) {
@@ -76,7 +79,8 @@ void AnimationBase::HoneyCombShapeExpandAnim(Node& core, const Nodes& outsideSha
   }
   const Ring ring = RingAround(core, isSharpEdgeUp, spacing, scaleTune);
   if (isNeedAnim) {
-    StartRoutine(ExpandCo(outsideShapes, ring, durationPerExpand, durationBetween, isChildShining, std::move(action)));
+    StartRoutine(
+        ExpandCo(outsideShapes, ring, durationPerExpand, durationBetween, isChildShining, std::move(action)));
     return;
   }
   for (size_t i = 0; i < outsideShapes.size(); ++i) outsideShapes[i]->SetWorldPosition(ring[i]);
@@ -86,11 +90,12 @@ void AnimationBase::HoneyCombShapeExpandAnim(Node& core, const Nodes& outsideSha
 void AnimationBase::HoneyCombShapeFoldAnim(Node& core, const Nodes& outsideShapes, float durationPerExpand,
                                            float durationBetween, bool isNeedAnim, Action action) {
   if (!isNeedAnim) return GatherOn(core, outsideShapes);
-  StartRoutine(FoldCo(outsideShapes, core.WorldPosition(), durationPerExpand, durationBetween, std::move(action)));
+  StartRoutine(
+      FoldCo(outsideShapes, core.WorldPosition(), durationPerExpand, durationBetween, std::move(action)));
 }
 
-void AnimationBase::ListExpand(Node& core, const Nodes& expandLists, float duration, bool isNeedCore, Action action,
-                               float spacing, bool isVertical) {
+void AnimationBase::ListExpand(Node& core, const Nodes& expandLists, float duration, bool isNeedCore,
+                               Action action, float spacing, bool isVertical) {
   if (expandLists.empty()) return;
   const int axis = isVertical ? 1 : 0;
   const Vec2 direction = isVertical ? Vec2(0, -1) : Vec2(1, 0);
@@ -98,7 +103,8 @@ void AnimationBase::ListExpand(Node& core, const Nodes& expandLists, float durat
   const Node* before = isNeedCore ? &core : nullptr;
   for (const auto& item : expandLists) {
     item->SetActive(false);
-    steps.push_back(before ? direction * (spacing + (before->Size()[axis] + item->Size()[axis]) / 2) : Vec2(0, 0));
+    steps.push_back(before ? direction * (spacing + (before->Size()[axis] + item->Size()[axis]) / 2)
+                           : Vec2(0, 0));
     before = item.Get();
   }
   GatherOn(core, expandLists);

@@ -38,8 +38,8 @@ std::vector<std::string> TypingFrames(std::string_view content) {
     if (next < tags.size() && tags[next].position == position) typed += tags[next++].text;
     typed += bare[position];
     const bool inside = next % 2 == 1 && next < tags.size();
-    frames.push_back(EncodeUtf8(typed + (inside ? tags[next].text : U"") + U"<color=#ffffff00>" + Without(bare, typed) +
-                                U"</color>"));
+    frames.push_back(EncodeUtf8(typed + (inside ? tags[next].text : U"") + U"<color=#ffffff00>" +
+                                Without(bare, typed) + U"</color>"));
   }
   return frames;
 }

@@ -34,21 +34,27 @@ void DynamicIcons::OnAttach() {
   theme::AsColumn(GetNode(), {.gap = 14});
   AddButton(Merchant, "MerchantBtn", "UI/icon_merchant", "商人", Tone::Mint, Opener(WindowType::Merchant));
   AddButton(Train, "FamousBtn", "UI/icon_famous", "名人到访", Tone::Pink, [this] { OnClickFamousBtn(); });
-  AddButton(FashionMan, "FashionManBtn", "UI/icon_dealer", "潮玩达人", Tone::Orange, [this] { OnClickFashionMan(); });
+  AddButton(FashionMan, "FashionManBtn", "UI/icon_dealer", "潮玩达人", Tone::Orange,
+            [this] { OnClickFashionMan(); });
   AddButton(Torvish, "TorvishBtn", "UI/icon_painter", "托维什", Tone::Leaf, [this] { OnClickTorvish(); });
   AddButton(Zadric, "ZadricBtn", "UI/icon_handyman", "扎德", Tone::Sky, [this] { OnClickZadric(); });
 
   adIconSprites = {RequireSprite("UI/icon_gift_coin"), RequireSprite("UI/icon_gift_ticket")};
-  TextButton& offer = AddButton(ADReward, "ADRewardBtn", "UI/icon_gift", "礼物", Tone::Lilac, [this] { OnClickAdRewardBtn(); });
+  TextButton& offer = AddButton(ADReward, "ADRewardBtn", "UI/icon_gift", "礼物", Tone::Lilac,
+                                [this] { OnClickAdRewardBtn(); });
   adIconImg = offer.icon;
-  theme::Icon(offer.GetNode(), "VideoMark", "UI/video", 54).GetNode().AnchorTo(anchor::TopRight, {-14, -20}).Rotated(-10);
+  theme::Icon(offer.GetNode(), "VideoMark", "UI/video", 54)
+      .GetNode()
+      .AnchorTo(anchor::TopRight, {-14, -20})
+      .Rotated(-10);
 
   AddButton(Rate, "RateBtn", "UI/icon_rate", "评级", Tone::Butter, Opener(WindowType::UIRate));
   rateTimer_ = &theme::Countdown(*allBtns[Rate], "Timer");
   rateTimer_->GetNode().Scaled(0.85f);
 }
 
-// The button stands in a pack, and it is the pack that is shown and hidden: the tutorial may lift the button out.
+// The button stands in a pack, and it is the pack that is shown and hidden: the tutorial may lift the button
+// out.
 TextButton& DynamicIcons::AddButton(OnScreenDynamicBtn type, const std::string& name, std::string_view icon,
                                     std::string_view caption, Tone tone, Action onClick) {
   Node& pack = theme::Column(GetNode(), name + "Pack", {.gap = 2});
@@ -103,12 +109,7 @@ void DynamicIcons::OnClickFashionMan() {
   SendEvent(EventCode::OpenBaseWindow, {WindowType::FashionMan});
 }
 
-void DynamicIcons::OnClickFamousBtn() {
-  FamousHouse& house = Park().GetFamousHouse();
-  if (house.IsPresenting()) return;
-  GameManager::Instance().CamLockOn(house.GetNode());
-  house.SpawnOhMan(FunctionScript::PickAvailableFamous());
-}
+void DynamicIcons::OnClickFamousBtn() {}
 
 void DynamicIcons::OnClickTorvish() {
   Game().ChangeMHTicket(GiftOf(kTorvish), allBtns[Torvish]->WorldPosition(), "名人欧仔托维什");

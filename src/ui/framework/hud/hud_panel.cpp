@@ -34,7 +34,8 @@ void HudPanel::Open(WindowType type) {
 }
 
 void HudPanel::PlayUnlockHint(Node& button) {
-  if (const auto& effects = GameManager::Instance().vfxManager) effects->CreateVFX(button, VFXName::UnlockHint_UI);
+  if (const auto& effects = GameManager::Instance().vfxManager)
+    effects->CreateVFX(button, VFXName::UnlockHint_UI);
 }
 
 }  // namespace orv

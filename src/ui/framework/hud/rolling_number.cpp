@@ -11,7 +11,8 @@ void RollingNumber::Refresh(bool animate) {
   tween::Kill(*this);
   const int target = source_();
   if (!animate || target == shown_) return Show(target);
-  tween::Number(*this, [this] { return shown_; }, [this](int value) { Show(value); }, target, 1);
+  tween::Number(
+      *this, [this] { return shown_; }, [this](int value) { Show(value); }, target, 1);
   if (target < shown_) return;
   tween::Kill(icon_);
   tween::Scale(icon_.Scaled(1.3f), 1, 0.35f).SetEase(Ease::OutBack);

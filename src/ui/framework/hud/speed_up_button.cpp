@@ -22,11 +22,15 @@ float& Energy() {
 
 void SpeedUpButton::OnAttach() {
   BuildEffect();
-  Node& button = theme::RoundButton(GetNode(), "SpdUpBtn", "UI/icon_speed", "加速", Tone::Mint, nullptr, 188).GetNode();
+  Node& button =
+      theme::RoundButton(GetNode(), "SpdUpBtn", "UI/icon_speed", "加速", Tone::Mint, nullptr, 188).GetNode();
   auto& trigger = button.Add<EventTrigger>();
   trigger.onDown.Add([this](const PointerEvent&) { OnPressSpdUpBtn(); });
   trigger.onUp.Add([this](const PointerEvent&) { OnReleaseSpdUpBtn(); });
-  theme::Holder(theme::Tag(button, "Hint", "长按", Tone::Orange)).AnchorTo(anchor::TopRight, {-14, -22}).Rotated(-12).Scaled(0.85f);
+  theme::Holder(theme::Tag(button, "Hint", "长按", Tone::Orange))
+      .AnchorTo(anchor::TopRight, {-14, -22})
+      .Rotated(-12)
+      .Scaled(0.85f);
   BuildBar();
 }
 
@@ -45,17 +49,19 @@ void SpeedUpButton::BuildBar() {
 void SpeedUpButton::BuildEffect() {
   spdUpEffect = &GetNode().AddChild("SpdUpEffect").Hidden();
   theme::Rays(*spdUpEffect, "Rays", 480, theme::ColorOf(Tone::Butter));
-  spdUpEffect->AddChild("Wind").At(-1500, 1150).Add<Particles>(ParticleStyle{.sprites = {RequireSprite("UI/streak")},
-                                                                      .colors = {kWhite.WithAlpha(0.6f)},
-                                                                      .rate = 14,
-                                                                      .duration = 1,
-                                                                      .loop = true,
-                                                                      .area = {200, 2000},
-                                                                      .lifetime = 2,
-                                                                      .speed = {900, 1500},
-                                                                      .direction = 0,
-                                                                      .scale = {0.7f, 1.5f},
-                                                                      .rotation = 90});
+  spdUpEffect->AddChild("Wind")
+      .At(-1500, 1150)
+      .Add<Particles>(ParticleStyle{.sprites = {RequireSprite("UI/streak")},
+                                    .colors = {kWhite.WithAlpha(0.6f)},
+                                    .rate = 14,
+                                    .duration = 1,
+                                    .loop = true,
+                                    .area = {200, 2000},
+                                    .lifetime = 2,
+                                    .speed = {900, 1500},
+                                    .direction = 0,
+                                    .scale = {0.7f, 1.5f},
+                                    .rotation = 90});
 }
 
 void SpeedUpButton::Init() {

@@ -23,18 +23,23 @@ constexpr Vec2 kSideButton{372, 138};
 void UIBottomPanel::Build(Node& root) {
   const float floor = theme::BottomInset();
   Dock(AnimationBase::SlideType::Down, kHeight + floor);
-  Node& counter = theme::Surface(root, "Counter", "UI/counter_top", {0, 180 + floor}).Pin(anchor::Bottom, {0, -4}).StretchX(-4, -4);
+  Node& counter = theme::Surface(root, "Counter", "UI/counter_top", {0, 180 + floor})
+                      .Pin(anchor::Bottom, {0, -4})
+                      .StretchX(-4, -4);
   counter.Add<HitBlocker>();
 
-  speedUp_ = &root.AddChild("SpeedUp").AnchorTo(anchor::Bottom, kSideButton + Vec2(0, floor)).Add<SpeedUpButton>();
+  speedUp_ =
+      &root.AddChild("SpeedUp").AnchorTo(anchor::Bottom, kSideButton + Vec2(0, floor)).Add<SpeedUpButton>();
   BuildTrainButton(root, floor);
   BuildBoxButton(root, floor);
   BuildTaskButton(root, floor);
-  dynamicIcons_ = &root.AddChild("DynamicIcons").Pin(anchor::BottomLeft, {12, floor + 396}).Add<DynamicIcons>();
+  dynamicIcons_ =
+      &root.AddChild("DynamicIcons").Pin(anchor::BottomLeft, {12, floor + 396}).Add<DynamicIcons>();
 }
 
 void UIBottomPanel::BuildBoxButton(Node& root, float floor) {
-  Node& button = theme::Button(root, "BlindBoxBtn", "", [this] { OnClickVendorMachine(); }, {.tone = Tone::Butter, .size = {410, 176}})
+  Node& button = theme::Button(root, "BlindBoxBtn", "", [this] { OnClickVendorMachine(); },
+                               {.tone = Tone::Butter, .size = {410, 176}})
                      .GetNode()
                      .AnchorTo(anchor::Bottom, {0, floor + 100});
   Node& boxes = theme::Picture(button, "Boxes", "UI/box_fan").GetNode().At(0, 120);
@@ -46,9 +51,11 @@ void UIBottomPanel::BuildBoxButton(Node& root, float floor) {
 }
 
 void UIBottomPanel::BuildTrainButton(Node& root, float floor) {
-  Node& button = theme::RoundButton(root, "TrainVisitBtn", "UI/icon_train", "发车", Tone::Sky, [this] { OnClickTrainVisitBtn(); }, 188)
-                     .GetNode()
-                     .AnchorTo(anchor::Bottom, {-kSideButton.x, kSideButton.y + floor});
+  Node& button =
+      theme::RoundButton(
+          root, "TrainVisitBtn", "UI/icon_train", "发车", Tone::Sky, [this] { OnClickTrainVisitBtn(); }, 188)
+          .GetNode()
+          .AnchorTo(anchor::Bottom, {-kSideButton.x, kSideButton.y + floor});
   AddRedDot(WindowType::UITrainVist, button, {-32, -32});
   trainTicketTimerTxt = &theme::Well(button, "Timer");
   theme::Holder(*trainTicketTimerTxt).At(0, -112).Scaled(0.85f);
@@ -77,7 +84,8 @@ void UIBottomPanel::Init() {
   Listen(EventCode::UpdateTask_UI, [this](bool isFinish) { UpdateTask(isFinish); });
   SetTrainTimer(Deadline::IsArmed(Const::TEvent_TicketRefresh));
   const ProgressInfo& progress = gd->progress;
-  UpdateTask(std::ranges::any_of(progress.currentTask, [&](int task) { return Contains(progress.TaskReadyToClaimed, task); }));
+  UpdateTask(std::ranges::any_of(progress.currentTask,
+                                 [&](int task) { return Contains(progress.TaskReadyToClaimed, task); }));
 }
 
 void UIBottomPanel::SetTrainTimer(bool shown) {

@@ -56,7 +56,8 @@ void UIRightPanel::Build(Node& root) {
     const auto open = [type = feature.type] {
       if (!FunctionScript::CheckWindowLock(type)) Open(type);
     };
-    Node& button = theme::RoundButton(pocket, feature.node, feature.icon, feature.caption, feature.tone, open).GetNode();
+    Node& button =
+        theme::RoundButton(pocket, feature.node, feature.icon, feature.caption, feature.tone, open).GetNode();
     // Wrenches fly to their button even while it is hidden and so not laid out.
     button.AnchorTo(anchor::Top, {0, -stepHeight * (static_cast<float>(btns.size()) + 0.5f)});
     pocket.Get<ColumnLayout>()->options.gap = stepHeight - button.size.y;
@@ -82,7 +83,8 @@ void UIRightPanel::Init() {
 }
 
 float UIRightPanel::UnfoldedHeight() const {
-  const auto shown = std::ranges::count_if(btns, [this](const Launcher& launcher) { return !gd->progress.IsLocked(launcher.type); });
+  const auto shown = std::ranges::count_if(
+      btns, [this](const Launcher& launcher) { return !gd->progress.IsLocked(launcher.type); });
   return stepHeight * static_cast<float>(shown - 1) + lowHeight;
 }
 

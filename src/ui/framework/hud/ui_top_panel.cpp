@@ -28,8 +28,11 @@ RollingNumber& AddCounter(Node& parent, std::string name, ItemType type, float x
                           std::function<int()> source, Action onAdd) {
   AmountLabel& counter = theme::Counter(parent, std::move(name), type, width);
   Node& pill = counter.GetNode().AnchorTo(anchor::Top, {x, kCounterY});
-  theme::IconButton(pill, "AdBtn", "UI/add", std::move(onAdd), 68).GetNode().AnchorTo(anchor::Right, {-40, 1});
-  return counter.text->GetNode().StretchX(66, 74).Add<RollingNumber>(std::move(source), "", counter.icon->GetNode());
+  theme::IconButton(pill, "AdBtn", "UI/add", std::move(onAdd), 68)
+      .GetNode()
+      .AnchorTo(anchor::Right, {-40, 1});
+  return counter.text->GetNode().StretchX(66, 74).Add<RollingNumber>(std::move(source), "",
+                                                                     counter.icon->GetNode());
 }
 
 // A small dark well with an icon on its left end.
@@ -41,13 +44,15 @@ Text& AddFigure(Node& row, std::string name, std::string_view icon) {
   return text;
 }
 
-RollingNumber& AddProduction(Node& row, std::string name, std::string_view icon, std::function<int()> source) {
+RollingNumber& AddProduction(Node& row, std::string name, std::string_view icon,
+                             std::function<int()> source) {
   Text& text = AddFigure(row, std::move(name), icon);
   return text.GetNode().Add<RollingNumber>(std::move(source), "+", *theme::Holder(text).FindChild("Icon"));
 }
 
 void OfferVideo(int offer) {
-  EventManager::OnSendEvent(EventCode::ShowAdRewardPopOut, {.adEventInfo = &DBase::allADEvents()[offer], .isPopOutIcon = false});
+  EventManager::OnSendEvent(EventCode::ShowAdRewardPopOut,
+                            {.adEventInfo = &DBase::allADEvents()[offer], .isPopOutIcon = false});
 }
 
 }  // namespace
@@ -67,23 +72,30 @@ void UITopPanel::Build(Node& root) {
 }
 
 void UITopPanel::BuildCounters() {
-  money_ = &AddCounter(*ancherCenter, "Money", ItemType::Coin, -128, 344, [] { return Game().Money(); },
-                       [this] { OnClickCoinAdBtn(); });
-  tickets_ = &AddCounter(*ancherCenter, "MHTicket", ItemType::MHTicket, 244, 312, [] { return Game().baseInfo.MHTicket; },
-                         [this] { OnClickMHTicketAdBtn(); });
+  money_ = &AddCounter(
+      *ancherCenter, "Money", ItemType::Coin, -128, 344, [] { return Game().Money(); },
+      [this] { OnClickCoinAdBtn(); });
+  tickets_ = &AddCounter(
+      *ancherCenter, "MHTicket", ItemType::MHTicket, 244, 312, [] { return Game().baseInfo.MHTicket; },
+      [this] { OnClickMHTicketAdBtn(); });
   Node& figures = theme::Row(*ancherCenter, "Figures", {.gap = 22}).AnchorTo(anchor::Top, {50, kFiguresY});
-  moneyProduct_ = &AddProduction(figures, "MoneyProduct", "Icons/金币", [] { return Game().TotalCoinProduct(); });
-  ticketProduct_ = &AddProduction(figures, "TicketProduct", "Icons/盲盒券_普通", FunctionScript::GetTotalRoomMhTicketProduct);
+  moneyProduct_ =
+      &AddProduction(figures, "MoneyProduct", "Icons/金币", [] { return Game().TotalCoinProduct(); });
+  ticketProduct_ = &AddProduction(figures, "TicketProduct", "Icons/盲盒券_普通",
+                                  FunctionScript::GetTotalRoomMhTicketProduct);
   ToyNumTxt = &AddFigure(figures, "ToyNum", "UI/icon_gallery");
 }
 
 void UITopPanel::BuildPortrait() {
-  Node& portrait = theme::Picture(*ancherCenter, "Portrait", "UI/portrait_back").GetNode().AnchorTo(anchor::TopLeft, {108, -102});
+  Node& portrait = theme::Picture(*ancherCenter, "Portrait", "UI/portrait_back")
+                       .GetNode()
+                       .AnchorTo(anchor::TopLeft, {108, -102});
   theme::Tappable(portrait, [this] { OnClickChangeHP(); });
   hpImg = &theme::Icon(portrait, "Toy", "UI/portrait_default", 132);
   assembledMHPack = &portrait.AddChild("AssembledMH").Sized(140, 140).Add<DiyFigure>();
 
-  Node& plate = theme::Picture(*ancherCenter, "Rating", theme::Toned("tag", Tone::Lilac), {232, 56}).GetNode();
+  Node& plate =
+      theme::Picture(*ancherCenter, "Rating", theme::Toned("tag", Tone::Lilac), {232, 56}).GetNode();
   theme::Tappable(plate.AnchorTo(anchor::TopLeft, {146, -204}), [this] { ShowRateDetail(); });
   theme::Icon(plate, "Star", "UI/star", 68).GetNode().AnchorTo(anchor::Left, {8, 2}).Rotated(12);
   collectorRateTxt = &theme::Line(plate, "Text", "", Style::Caption, 0);
@@ -91,14 +103,19 @@ void UITopPanel::BuildPortrait() {
 }
 
 void UITopPanel::BuildButtons() {
-  theme::RoundButton(*ancherCenter, "SettingBtn", "UI/icon_settings", "", Tone::Cream,
-                     [] { SendEvent(EventCode::ShowSettingPanel); }, 104)
+  theme::RoundButton(
+      *ancherCenter, "SettingBtn", "UI/icon_settings", "", Tone::Cream,
+      [] { SendEvent(EventCode::ShowSettingPanel); }, 104)
       .GetNode()
       .AnchorTo(anchor::TopRight, {-74, kCounterY + 2});
   Node& row = theme::Row(*ancherCenter, "Entrances", {.gap = 4}).Pin(anchor::TopLeft, {18, -244});
-  signInBtn = &theme::RoundButton(row, "SignInBtn", "UI/icon_signin", "签到", Tone::Sky, [this] { OnClickSignIn(); }, 120).GetNode();
-  achievementBtn = &theme::RoundButton(row, "AchievementBtn", "UI/icon_achievement", "成就", Tone::Pink,
-                                       [this] { OnClickAchievementBtn(); }, 120).GetNode();
+  signInBtn = &theme::RoundButton(
+                   row, "SignInBtn", "UI/icon_signin", "签到", Tone::Sky, [this] { OnClickSignIn(); }, 120)
+                   .GetNode();
+  achievementBtn = &theme::RoundButton(
+                        row, "AchievementBtn", "UI/icon_achievement", "成就", Tone::Pink,
+                        [this] { OnClickAchievementBtn(); }, 120)
+                        .GetNode();
   AddRedDot(WindowType::UISignIn, *signInBtn);
   AddRedDot(WindowType::Achievement, *achievementBtn);
 }
@@ -165,7 +182,8 @@ void UITopPanel::UpdateHeadProtrait() {
   if (player.hearProtrait_DIY) {
     assembledMHPack->Show(*player.hearProtrait_DIY);
   } else if (player.myHeadProtrait > 0) {
-    hpImg->sprite = ResourceManager::LoadSprite(LoadedResourceType::MHShopIcon, DBase::AllMHs()[player.myHeadProtrait].mhobjname);
+    hpImg->sprite = ResourceManager::LoadSprite(LoadedResourceType::MHShopIcon,
+                                                DBase::AllMHs()[player.myHeadProtrait].mhobjname);
   }
 }
 

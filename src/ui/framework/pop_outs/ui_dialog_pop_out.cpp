@@ -19,7 +19,8 @@ void UIDialog_PopOut::Build(Node& root) {
   mask = theme::Veil(root).Get<Image>();
   Node& stage = root.AddChild("Stage").Sized(1080, 0).Pin(anchor::Bottom, {0, theme::BottomInset() + 290});
 
-  Node& guide = theme::Picture(stage, "Guide", "UI/guide", {480, 512}).GetNode().Pin(anchor::BottomLeft, {20, 262});
+  Node& guide =
+      theme::Picture(stage, "Guide", "UI/guide", {480, 512}).GetNode().Pin(anchor::BottomLeft, {20, 262});
   theme::Sway(guide, 1.5f, 2.6f);
 
   Node& box = theme::Board(stage, "Box", {1010, 340}).Pin(anchor::Bottom);

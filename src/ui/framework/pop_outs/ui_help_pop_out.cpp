@@ -9,8 +9,10 @@
 namespace orv {
 
 void UIHelp_PopOut::Build(Node& root) {
-  bg = &theme::Frame(root, "BG", {.tone = Tone::Sky, .close = &closeBtn, .titleText = &title, .crest = "UI/guide_peek"});
-  Node& paper = theme::AsColumn(theme::Wide(theme::Surface(*bg, "Paper", "UI/paper")), {.padding = {52, 60, 48, 72}});
+  bg = &theme::Frame(root, "BG",
+                     {.tone = Tone::Sky, .close = &closeBtn, .titleText = &title, .crest = "UI/guide_peek"});
+  Node& paper =
+      theme::AsColumn(theme::Wide(theme::Surface(*bg, "Paper", "UI/paper")), {.padding = {52, 60, 48, 72}});
   mainContent = &theme::Paragraph(paper, "Content", "", Style::Body, Align::Start);
   theme::Button(*bg, "ConfirmBtn", "知道了", [this] { CloseWindow(); });
 }

@@ -63,13 +63,14 @@ void UINotEnough_PopOut::OpenWindow(const WarningArgs& args) {
   crest_->sprite = FunctionScript::GetItemIconByType(shortage.item);
   FunctionScript::PlaySAM(UISound::kRefusal);
   sideSection_->SetActive(false);
-  slotPool.Show(DBase::allNotEnoughHintsByTypes()[shortage.group], [this](auto& slot, const NotEnoughHintInfo* hint) {
-    const bool isMain = hint->isMain == 1;
-    slot.GetNode().SetParent(isMain ? *mainSourcePack : *sideSourcePack, false);
-    slot.GetNode().Scaled(isMain ? 1 : kSideScale);
-    slot.Show(*hint);
-    if (!isMain) sideSection_->SetActive(true);
-  });
+  slotPool.Show(DBase::allNotEnoughHintsByTypes()[shortage.group],
+                [this](auto& slot, const NotEnoughHintInfo* hint) {
+                  const bool isMain = hint->isMain == 1;
+                  slot.GetNode().SetParent(isMain ? *mainSourcePack : *sideSourcePack, false);
+                  slot.GetNode().Scaled(isMain ? 1 : kSideScale);
+                  slot.Show(*hint);
+                  if (!isMain) sideSection_->SetActive(true);
+                });
 }
 
 }  // namespace orv

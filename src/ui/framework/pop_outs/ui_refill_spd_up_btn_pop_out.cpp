@@ -15,7 +15,8 @@ AnalyticsProps AdSource() {
 }  // namespace
 
 void UIRefillSpdUpBtn_PopOut::Build(Node& root) {
-  bg = &theme::Frame(root, "BG", {.title = "能量用完了", .tone = Tone::Mint, .size = {860, 0}, .close = &closeBtn});
+  bg = &theme::Frame(root, "BG",
+                     {.title = "能量用完了", .tone = Tone::Mint, .size = {860, 0}, .close = &closeBtn});
   Node& stage = theme::Wide(theme::Card(*bg, "Stage", Tone::Mint), 400);
   theme::Rays(stage, "Rays", 400, theme::ColorOf(Tone::Butter)).GetNode().At(0, 30);
   theme::Bob(theme::Icon(stage, "Icon", "UI/icon_speed", 240).GetNode().At(0, 44));

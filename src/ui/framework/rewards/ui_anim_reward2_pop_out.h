@@ -5,7 +5,8 @@
 
 namespace orv {
 
-// The reward pop-out's entrance: the title springs, the row unrolls in a burst, and only then can it be closed.
+// The reward pop-out's entrance: the title springs, the row unrolls in a burst, and only then can it be
+// closed.
 class UIAnim_Reward2PopOut : public UIAnimBase {
  public:
   Button* CloseBtn = nullptr;

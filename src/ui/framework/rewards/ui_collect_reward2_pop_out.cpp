@@ -24,7 +24,8 @@ struct TutorialStep {
 constexpr TutorialStep kWaitingSteps[] = {{0, 0}, {0, 4}, {1, 4}, {2, 4}, {5, 0}, {0, 6}};
 
 // Visits the rewards that have an id, in the order in which they are shown and granted.
-void ForEachWithID(const CollectReward2Args& bundle, const std::function<void(ItemType, int id, int count)>& visit) {
+void ForEachWithID(const CollectReward2Args& bundle,
+                   const std::function<void(ItemType, int id, int count)>& visit) {
   for (const auto& [id, count] : bundle.rewardCollectionShards) visit(ItemType::CollectionShards, id, count);
   for (const auto& [id, count] : bundle.rewardCollection) visit(ItemType::Collection, id, count);
   for (const auto& [id, count] : bundle.bodyParts) visit(ItemType::BodyPart, id, count);
@@ -128,7 +129,9 @@ void UICollectReward2_PopOut::Grant(Report report) {
   for (const auto& [type, count] : bundle->rewardItems) {
     FunctionScript::ChangeItem(type, count, GetNode().WorldPosition(), bundle->source);
   }
-  ForEachWithID(*bundle, [&](ItemType type, int id, int count) { FunctionScript::ChangeItem(type, count, bundle->source, id); });
+  ForEachWithID(*bundle, [&](ItemType type, int id, int count) {
+    FunctionScript::ChangeItem(type, count, bundle->source, id);
+  });
   if (report == Report::ToTutorial) {
     for (const auto [index, section] : kWaitingSteps) {
       GameManager::Instance().tutorialManager->TryExcuteTutorialStep(index, section);

@@ -20,8 +20,10 @@ float Toggled(float volume) {
 }
 
 // Returns the row's icon and its switch.
-std::pair<Image*, Image*> AddSwitchRow(Node& frame, std::string name, std::string_view label, Tone tone, Action onClick) {
-  Node& row = theme::AsRow(theme::Wide(theme::Card(frame, std::move(name), tone), 170), {.gap = 28, .padding = {36, 0, 36, 8}});
+std::pair<Image*, Image*> AddSwitchRow(Node& frame, std::string name, std::string_view label, Tone tone,
+                                       Action onClick) {
+  Node& row = theme::AsRow(theme::Wide(theme::Card(frame, std::move(name), tone), 170),
+                           {.gap = 28, .padding = {36, 0, 36, 8}});
   Image& icon = theme::Icon(row, "Icon", "", 108);
   theme::Label(row, "Label", label, Style::Heading);
   theme::Spacer(row);
@@ -36,10 +38,16 @@ void UISetting::Build(Node& root) {
   iconSprites = {RequireSprite("UI/music_off"), RequireSprite("UI/music_on"), RequireSprite("UI/sound_off"),
                  RequireSprite("UI/sound_on")};
   btnSprites = {RequireSprite("UI/switch_off"), RequireSprite("UI/switch_on")};
-  bg = &theme::Frame(root, "BG", {.title = "设置", .tone = Tone::Mint, .size = {840, 0}, .close = &closeBtn, .crest = "UI/guide_peek"});
-  std::tie(musicIconImg, musicBtnImg) = AddSwitchRow(*bg, "Music", "音乐", Tone::Lilac, [this] { OnclickMusicBtn(); });
-  std::tie(soundIconImg, soundBtnImg) = AddSwitchRow(*bg, "Sound", "音效", Tone::Sky, [this] { OnclickSoundBtn(); });
-  cheatToolPanel = &theme::Button(*bg, "CheatBtn", "开发工具", [this] { OpenCheatPanel(); }, {.tone = Tone::Orange}).GetNode();
+  bg = &theme::Frame(
+      root, "BG",
+      {.title = "设置", .tone = Tone::Mint, .size = {840, 0}, .close = &closeBtn, .crest = "UI/guide_peek"});
+  std::tie(musicIconImg, musicBtnImg) =
+      AddSwitchRow(*bg, "Music", "音乐", Tone::Lilac, [this] { OnclickMusicBtn(); });
+  std::tie(soundIconImg, soundBtnImg) =
+      AddSwitchRow(*bg, "Sound", "音效", Tone::Sky, [this] { OnclickSoundBtn(); });
+  cheatToolPanel =
+      &theme::Button(*bg, "CheatBtn", "开发工具", [this] { OpenCheatPanel(); }, {.tone = Tone::Orange})
+           .GetNode();
 }
 
 int UISetting::openS() const {
