@@ -20,6 +20,9 @@ class BuildingMark : public ParkObject {
   void HideAllMark() { ShowMark(PlotMark::None); }
 
  protected:
+  // The colour of the name in a locked plot's hint.
+  static constexpr char kHintColor[] = "EE3333";
+
   void BuildMarks(const LayoutEntry& layout);
 };
 

@@ -34,6 +34,7 @@ class DecoBase : public BuildingMark {
 
  private:
   void OnTap() override { UponClickOnDecos(); }
+  std::string LockHint() const;
   void ShowRow(int decoID);
   Routine BuildDecoCo(int decoID, bool isNeedFocus);
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/tween.h"
+#include "world/park_object.h"
+#include "world/visitors/oh_man_skeleton.h"
+
+namespace orv {
+
+class AnimationDeco;
+class Collider;
+class SortingOrder_OhMan;
+class SpeechBubble;
+class TriggerBody;
+struct BubbleInfo;
+
+enum class OhManClickingStat { Null, Bubble };
+
+// One visitor. It walks the route that the spawner gave it, pays at the gate, steps aside for the rides, and
+// may carry a bubble that the player taps for a reward or an event.
+class OhManBase : public ParkObject {
+ public:
+  static constexpr float ohManSpeed = 1;
+
+  void Build(const LayoutEntry& layout);
+
+  OhManSkeleton* animCtrl = nullptr;
+  OhManAnimationStat currentAnimState = OhManAnimationStat::Null;
+  OhManClickingStat mClickingStat = OhManClickingStat::Null;
+  Action animFinishAct;  // runs once, when a play at a ride is over
+  bool isInQ = false;    // from joining a queue until the end of the play
+  bool isPlaying = false;
+  bool isEnterthePark = false;
+
+  void WalkAlong(const std::vector<Vec2>& pts, Action finalAct);
+  void WalkTo(Vec2 pt, Action finalAct);
+  void SwitchStat(OhManAnimationStat stat);
+  // Hiding it ends its route without the route's final action.
+  void SetActive(bool isActive);
+
+  // Stands still until it is released.
+  void Hold();
+  void Release(OhManAnimationStat stat);
+  // Neither held nor away at a ride, so a jump or a look around may pause it and send it on again.
+  bool IsOnItsWay() const { return !isHeld_ && !isAside_; }
+
+  void ConsiderPlaying(AnimationDeco& ride);
+  void Mount(Vec2 seat, int sortingOrder);
+  // Gets off at `exit`, and walks back to where it left its route.
+  void FinishPlay(Vec2 exit);
+  void ThrowCoinTo(const Node& parkGatePigBank);
+
+  void SetClickingStat(OhManClickingStat stat);
+
+ private:
+  OhManAnimationStat Gait() const;
+  void TurnAlong(Vec2 heading);
+  void PlaceAt(Vec2 pt);
+  void OnAnimationComplete();
+  void CreatePickUp(const Node& target);
+
+  void OnTap() override;
+  void ShowBubble();
+  void HideBubble();
+  void StartEvent();
+  void GrantBubble();
+
+  Collider* collider = nullptr;
+  TriggerBody* body_ = nullptr;
+  SortingOrder_OhMan* sorting_ = nullptr;
+  SpeechBubble* bubblePt = nullptr;
+  const BubbleInfo* info = nullptr;
+  Node* coinPickUp = nullptr;
+
+  Sequence mSequence;
+  Tween step_;
+  float moveSpeed = ohManSpeed;
+  Vec2 heading_{0, 0};  // of the present leg of the route
+  Vec2 playBackPos{0, 0};
+  std::vector<int> playedDeco;
+  bool isHeld_ = false;
+  bool isAside_ = false;  // from joining a queue until it is back on its route
+};
+
+}  // namespace orv
