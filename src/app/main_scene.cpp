@@ -6,6 +6,8 @@
 #include "ui/framework/ads/ad_spot.h"
 #include "ui/framework/animation/interface_effects.h"
 #include "ui/framework/game_interface.h"
+#include "world/build_park.h"
+#include "world/scene/effects.h"
 
 namespace orv {
 namespace {
@@ -19,7 +21,10 @@ struct MainScene {
 };
 
 // The park and its camera, with the templates of its effects and of the floating text. Starts with `park`.
-void AddPark([[maybe_unused]] const MainScene& scene) {}
+void AddPark(const MainScene& scene) {
+  BuildPark(scene.root);
+  RegisterParkEffects(scene.effects, scene.floatingWords);
+}
 
 // The HUD, the windows and their effects. Starts with `popOutRouter` and `canvases`.
 void AddInterface(const MainScene& scene) {

@@ -1,5 +1,6 @@
 #include "world/build_park.h"
 
+#include "engine/base/format.h"
 #include "core/config/dbase.h"
 #include "state/game_manager.h"
 #include "world/buildings/house_base.h"
@@ -174,7 +175,6 @@ WorldManager& BuildPark(Node& root) {
   park.light = &Built(node.AddChild("Lights").Add<LightCtrl>(), LayoutEntry::Load("lights"));
   BuildEmitters(node, life);
   AddSpawners(park, LayoutEntry::Load("templates"));
-  BuildEffects(root);
   Connect(park);
   return park;
 }

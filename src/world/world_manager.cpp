@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/format.h"
 #include "core/config/dbase.h"
 #include "core/config/game_config_data.h"
 #include "engine/scene/camera.h"

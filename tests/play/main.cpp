@@ -7,11 +7,12 @@
 
 #include "app/game_root.h"
 #include "core/services/house_ads.h"
-#include "engine/scene/camera.h"
 #include "state/game_manager.h"
 #include "state/save_load_manager.h"
 #include "tests/play/driver/driver.h"
 #include "tests/support/virtual_clock.h"
+#include "world/camera_move.h"
+#include "world/world_manager.h"
 
 namespace orv {
 namespace {
@@ -59,7 +60,7 @@ AdOutcome ToOutcome(const std::string& word) {
 }
 
 void BringIntoView(Node& target) {
-  if (Camera* camera = Camera::Main()) camera->GetNode().SetWorldPosition(target.WorldPosition());
+  if (FindPark()) ParkCamera().JumpTo(target.WorldPosition());
 }
 
 std::vector<Command> GameCommands(Run& run) {

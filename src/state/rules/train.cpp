@@ -22,6 +22,10 @@ class TrainStatBase {
 
  protected:
   void Store() const { Game().progress.currentTrainStat = StatName(); }
+  // The wait begins with the ride, so it may be over before the ride is.
+  void StoreUnlessReady() const {
+    if (Game().progress.currentTrainStat != TrainStat::ReadyToGo) Store();
+  }
   static Port<ParkPort>& Park() { return GameManager::Instance().worldManager; }
   static Action ThenEnter(TrainStat next) {
     return [next] { GameManager::Instance().ChangeTrainStat(next); };
@@ -50,7 +54,7 @@ class TrainComingStat final : public TrainStatBase {
 class TrainOffBoardStat final : public TrainStatBase {
   TrainStat StatName() const override { return TrainStat::OffBoard; }
   void OnEnter() const override {
-    Store();
+    StoreUnlessReady();
     Park()->TrainOffBoard(ThenEnter(TrainStat::Leaving));
   }
 };
@@ -58,17 +62,14 @@ class TrainOffBoardStat final : public TrainStatBase {
 class TrainLeavingStat final : public TrainStatBase {
   TrainStat StatName() const override { return TrainStat::Leaving; }
   void OnEnter() const override {
-    Store();
+    StoreUnlessReady();
     Park()->TrainOut(ThenEnter(TrainStat::CD));
   }
 };
 
 class TrainCDStat final : public TrainStatBase {
   TrainStat StatName() const override { return TrainStat::CD; }
-  void OnEnter() const override {
-    // The wait began with the ride, so it may be over already.
-    if (Game().progress.currentTrainStat != TrainStat::ReadyToGo) Store();
-  }
+  void OnEnter() const override { StoreUnlessReady(); }
 };
 
 struct TrainStates {

@@ -1,5 +1,6 @@
 #include "world/buildings/house_base.h"
 
+#include "engine/base/format.h"
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
 #include "core/helpers/text_helpers.h"

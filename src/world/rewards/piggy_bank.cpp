@@ -1,5 +1,6 @@
 #include "world/rewards/piggy_bank.h"
 
+#include "engine/base/format.h"
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
 #include "core/helpers/scene_helpers.h"

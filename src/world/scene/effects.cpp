@@ -148,8 +148,8 @@ ParticleStyle AmbientStyle(const LayoutEntry& name) {
   name.Fail("expected steam, spray, ripples, butterflies or fireflies");
 }
 
-void BuildEffects(Node& root) {
-  root.AddChild("VFXManager").Add<VFXManager>().vfxPrefabs = {
+void RegisterParkEffects(VFXManager& effects, FloatingWordsManager& floatingWords) {
+  effects.vfxPrefabs = {
       {VFXName::BalloonBoom, Bursts("BalloonBoom", {Confetti(28, {300, 800}, {0, 360}), Stars()})},
       {VFXName::BuildingSmoke, Bursts("BuildingSmoke", {Smoke(16, {220, 90}, {0.7f, 1.35f})})},
       {VFXName::ConfettiBlast, Bursts("ConfettiBlast", {Confetti(70, {350, 1150}, {10, 170}), Stars()})},
@@ -157,7 +157,7 @@ void BuildEffects(Node& root) {
       {VFXName::CoinVFx, Bursts("CoinVFx", {Coins()})},
       {VFXName::SpotLightVFX, SpotLight},
   };
-  root.AddChild("FloatingWordsManager").Add<FloatingWordsManager>().flyingTextPrefab = FloatingNumber;
+  floatingWords.flyingTextPrefab = FloatingNumber;
 }
 
 void ShowVfx(VFXName name, Vec2 pos) {

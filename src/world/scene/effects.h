@@ -7,12 +7,12 @@
 
 namespace orv {
 
+class FloatingWordsManager;
 class LayoutEntry;
-class Node;
+class VFXManager;
 struct ParticleStyle;
 
-// Adds the managers of the pooled effects and numbers, with the park's templates.
-void BuildEffects(Node& root);
+void RegisterParkEffects(VFXManager& effects, FloatingWordsManager& floatingWords);
 
 void ShowVfx(VFXName name, Vec2 pos);
 // The smoke and confetti of a finished building.

@@ -34,6 +34,13 @@ std::optional<Stir> StirOf(const std::string& sprite, const LayoutEntry& life) {
   return std::nullopt;
 }
 
+SortingLayer LayerNamed(const LayoutEntry& name) {
+  if (name.Text() == "ground") return SortingLayer::Ground;
+  if (name.Text() == "sky") return SortingLayer::Sky;
+  if (name.Text() == "overlay") return SortingLayer::Overlay;
+  name.Fail("expected ground, sky or overlay");
+}
+
 }  // namespace
 
 void BuildGround(Node& park, const LayoutEntry& ground) {
@@ -68,11 +75,7 @@ void BuildEmitters(Node& park, const LayoutEntry& life) {
     const ParticleStyle style = AmbientStyle(emitter["style"]);
     for (const LayoutEntry& at : emitter["at"].Items()) {
       auto& particles = SortAt(AddPoint(*parent, "Emitter", at).Add<Particles>(style), *parent, kAboveItsObject);
-      if (!emitter.Has("layer")) continue;
-      const std::string layer = emitter["layer"].Text();
-      if (layer != "ground" && layer != "overlay") emitter["layer"].Fail("expected \"ground\" or \"overlay\"");
-      particles.sortingLayer = layer == "ground" ? SortingLayer::Ground : SortingLayer::Overlay;
-      particles.sortingOrder = layer == "ground" ? 1 : kHaloOrder;
+      if (emitter.Has("layer")) particles.sortingLayer = LayerNamed(emitter["layer"]);
     }
   }
 }
