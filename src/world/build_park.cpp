@@ -1,7 +1,7 @@
 #include "world/build_park.h"
 
-#include "engine/base/format.h"
 #include "core/config/dbase.h"
+#include "engine/base/format.h"
 #include "state/game_manager.h"
 #include "world/buildings/house_base.h"
 #include "world/buildings/visitor_houses.h"
@@ -90,16 +90,18 @@ void PlantTrees(WorldManager& park, const LayoutEntry& layout) {
     const std::string& key = group.Key();
     if (key.size() != 1 || key[0] < '0' || key[0] > '9') group.Fail("a variant's key is one digit");
     for (const LayoutEntry& at : group.Items()) {
-      park.trees[key[0] - '0'].push_back(&AddPoint(holder, "Tree", at).Add<TreeBase>(layout["unbuilt"].Picture()));
+      park.trees[key[0] - '0'].push_back(
+          &AddPoint(holder, "Tree", at).Add<TreeBase>(layout["unbuilt"].Picture()));
     }
   }
 }
 
 void PlaceBuildings(WorldManager& park) {
-  PlaceNumbered(park.houses, LayoutEntry::Load("houses"), "houses", "series", KeysOf(DBase::AllRoomAccsByType()),
-                "House", AddHouse);
+  PlaceNumbered(park.houses, LayoutEntry::Load("houses"), "houses", "series",
+                KeysOf(DBase::AllRoomAccsByType()), "House", AddHouse);
   const LayoutEntry facilities = LayoutEntry::Load("facilities");
-  PlaceNumbered(park.decos, facilities, "facilities", "type", KeysOf(DBase::AllDecosByType()), "Deco", AddFacility);
+  PlaceNumbered(park.decos, facilities, "facilities", "type", KeysOf(DBase::AllDecosByType()), "Deco",
+                AddFacility);
   PlantTrees(park, facilities["trees"]);
   PlaceNumbered(park.timedBuildings, LayoutEntry::Load("buildings"), "buildings", "index",
                 KeysOf(DBase::allTimedBuildings()), "TimedBuilding", AddBuilding);
@@ -143,7 +145,8 @@ void AddSpawners(WorldManager& park, const LayoutEntry& templates) {
 
   park._balloonManager = &node.AddChild("Balloons").Add<BalloonManager>();
   park._balloonManager->normal.prefab = Template<Balloon>("Balloon", templates["balloons"]["normal"], true);
-  park._balloonManager->special.prefab = Template<Balloon>("Balloon", templates["balloons"]["special"], false);
+  park._balloonManager->special.prefab =
+      Template<Balloon>("Balloon", templates["balloons"]["special"], false);
 
   for (const char* name : {InWorldPickUp::kCoin, InWorldPickUp::kDiamond}) {
     ResourceManager::RegisterPrefab(name, Template<InWorldPickUp>(name, templates["pickUps"][name]));

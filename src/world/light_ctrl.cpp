@@ -99,7 +99,8 @@ void LightCtrl::Change(float fromDarkness, float toDarkness, bool isAnim) {
 
 void LightCtrl::SetDarkness(float darkness) {
   globleLight->intensity = std::lerp(1.0f, globalLightValue_night, darkness);
-  for (size_t i = 0; i < pointLights.size(); ++i) pointLights[i]->intensity = PtLightValues_night[i] * darkness;
+  for (size_t i = 0; i < pointLights.size(); ++i)
+    pointLights[i]->intensity = PtLightValues_night[i] * darkness;
   nightOnly->alpha = darkness;
   nightOnly->GetNode().SetActive(darkness > 0);
 }

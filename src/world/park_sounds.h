@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace orv {
 
 // The rows of the sound table that the park plays.

@@ -45,7 +45,8 @@ RouteManager::RouteManager(const LayoutEntry& layout)
 
 SingleRoute RouteManager::GetABalloonRoute() const {
   SingleRoute flight;
-  for (const SingleRoute& candidates : balloonRoutes) flight.pts.push_back(AllExtension::GetRandom(candidates.pts));
+  for (const SingleRoute& candidates : balloonRoutes)
+    flight.pts.push_back(AllExtension::GetRandom(candidates.pts));
   return flight;
 }
 

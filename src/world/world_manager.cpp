@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/base/format.h"
 #include "core/config/dbase.h"
 #include "core/config/game_config_data.h"
+#include "engine/base/format.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
 #include "state/game_data.h"
@@ -113,7 +113,8 @@ Routine WorldManager::VisitingCo() {
 
 void WorldManager::CreateWalkingOhMan() {
   if (ohManManager->walkingNormals >= ohManManager->maxWalkingNormalOhMan) return;
-  ohManManager->SpawnRandomOhMan(_routeManager->GetAOhManRoutes(), /*isOffboard=*/false, /*isReversable=*/true);
+  ohManManager->SpawnRandomOhMan(_routeManager->GetAOhManRoutes(), /*isOffboard=*/false,
+                                 /*isReversable=*/true);
 }
 
 void WorldManager::CreateOffBoardOhMan() {

@@ -107,14 +107,15 @@ void WorldManager::LandPickUp(InWorldPickUp& pickUp, ItemType itemtype, int ptIn
 
 void WorldManager::SpawnCoinPickUps() {
   for (const auto& [type, decoID] : Game().baseInfo.currentLeveldDeco) {
-    const int coins = FunctionScript::ApplyRatio(DBase::AllDecos()[decoID].product,
-                                                 Game().modifier.coinProduct_Deco_Ratio);
+    const int coins =
+        FunctionScript::ApplyRatio(DBase::AllDecos()[decoID].product, Game().modifier.coinProduct_Deco_Ratio);
     const DecoBase& deco = *decos.at(type);
     StartRoutine(DropCo(&deco.CoinSpawnPt(), Split(coins, deco.coinParents)));
   }
   for (const auto& [series, saved] : Game().baseInfo.builtHouse) {
     const HouseBase& house = *houses.at(series);
-    StartRoutine(DropCo(&house.houseSprite->GetNode(), {{saved.GetCoinProduct(), house.diamonParents.front()}}));
+    StartRoutine(
+        DropCo(&house.houseSprite->GetNode(), {{saved.GetCoinProduct(), house.diamonParents.front()}}));
   }
 }
 

@@ -1,9 +1,9 @@
 #include "world/buildings/house_base.h"
 
-#include "engine/base/format.h"
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
 #include "core/helpers/text_helpers.h"
+#include "engine/base/format.h"
 #include "state/game_manager.h"
 #include "world/camera_move.h"
 #include "world/park_sounds.h"
@@ -39,7 +39,8 @@ void HouseBase::Build(const LayoutEntry& layout) {
   nameFrame = &NameLabel::AddName(node, layout["nameAt"]);
   baseCollider = &AddCollider(node, layout["plotCollider"]);
   houseCollider = &AddCollider(node, layout["houseCollider"]);
-  for (const LayoutEntry& at : layout["diamonParents"].Items(1)) diamonParents.push_back(&AddPoint(node, "CoinPt", at));
+  for (const LayoutEntry& at : layout["diamonParents"].Items(1))
+    diamonParents.push_back(&AddPoint(node, "CoinPt", at));
 }
 
 // The slots hang from the picture, so that the toys grow with it. The first stands furthest forward.
@@ -91,7 +92,8 @@ void HouseBase::SetHouseMHStage() {
     stage.shadow->SetActive(toy > 0);
     stage.mh->GetNode().SetActive(toy > 0);
     if (toy <= 0) continue;
-    stage.mh->sprite = ResourceManager::LoadSprite(LoadedResourceType::MHInWorld, DBase::AllMHs()[toy].mhobjname);
+    stage.mh->sprite =
+        ResourceManager::LoadSprite(LoadedResourceType::MHInWorld, DBase::AllMHs()[toy].mhobjname);
   }
 }
 
@@ -121,7 +123,8 @@ void HouseBase::UponClickOnHouse() {
     const std::string series = AllExtension::WrapColorDeco(SeriesName(mhTypeID), kHintColor);
     EventManager::OnSendEvent(EventCode::ShowWarningContent, "获得任意" + series + "系列玩偶才能解锁");
   } else if (houseSprite->GetNode().ActiveSelf()) {
-    EventManager::OnSendEvent(EventCode::OpenBaseWindow, {.windowType = WindowType::RoomDeco, .para1 = mhTypeID});
+    EventManager::OnSendEvent(EventCode::OpenBaseWindow,
+                              {.windowType = WindowType::RoomDeco, .para1 = mhTypeID});
     FunctionScript::PlaySAM(ParkSound::EnterHouse);
   } else {
     EventManager::OnSendEvent(EventCode::ShowHouseBuildPopOut, {.type = mhTypeID});

@@ -78,7 +78,8 @@ void TimedBuilding::SetBuilding(TimedBuidingState stat) {
 
 void TimedBuilding::ShowBuildingTimer(DateTime now) {
   const FixTimeEvent* deadline = Game().progress.impromptuEvents.Find(TheEventName());
-  if (deadline) buildTimerPack->SetText(FunctionScript::PrintTime(deadline->dl_TriggerTime - now, true, true));
+  if (deadline)
+    buildTimerPack->SetText(FunctionScript::PrintTime(deadline->dl_TriggerTime - now, true, true));
 }
 
 void TimedBuilding::BuildHouse() {
@@ -98,7 +99,8 @@ void TimedBuilding::OnHouseBuildOver() {
   PopIn(houseSprite->GetNode(), kGrowSeconds);
   FunctionScript::CheckUnlock(UnlockType::BuildingFinished, buildingIndex);
   Event(Event_Finish_TimeBuiding, {{Property_id, buildingIndex}});
-  EventManager::OnSendEvent(EventCode::TopHintMsg_UI, DBase::allTimedBuildings()[buildingIndex].name + "建造完成");
+  EventManager::OnSendEvent(EventCode::TopHintMsg_UI,
+                            DBase::allTimedBuildings()[buildingIndex].name + "建造完成");
 }
 
 void TimedBuilding::UponClickOnBuilding() {
@@ -107,7 +109,8 @@ void TimedBuilding::UponClickOnBuilding() {
     case TimedBuidingState::Built:
       return EventManager::OnSendEvent(EventCode::OpenBaseWindow, {.windowType = windowType});
     case TimedBuidingState::Building:
-      return EventManager::OnSendEvent(EventCode::ShowSpdUPBuildPopOut, DBase::allTimedBuildings()[buildingIndex]);
+      return EventManager::OnSendEvent(EventCode::ShowSpdUPBuildPopOut,
+                                       DBase::allTimedBuildings()[buildingIndex]);
     case TimedBuidingState::NotBuilt:
       EventManager::OnSendEvent(EventCode::ShowTimedBuildPopOut, {.type = buildingIndex});
       FunctionScript::PlaySAM(ParkSound::PlotTap);

@@ -56,7 +56,8 @@ void OhManHouse::OnHouseBuildOver() {
 }
 
 void OhManHouse::CreateOhMan() {
-  Park().ohManManager->SpawnRecruitOhMan(Park()._routeManager->GetRecruitRoute(), /*isFamous=*/false, ohManType);
+  Park().ohManManager->SpawnRecruitOhMan(Park()._routeManager->GetRecruitRoute(), /*isFamous=*/false,
+                                         ohManType);
 }
 
 void FamousHouse::OnHouseBuildOver() {

@@ -20,9 +20,11 @@ void AnimationDeco::Build(const LayoutEntry& layout) {
   for (const LayoutEntry& spot : layout["queueTrans"].Items(Const::maxQueueCount)) {
     queueTrans.push_back(Position() + spot.Point());
   }
-  GetNode().AddChild("PlayGroundDetector").Add<VisitorDetector>(layout["trigger"].Shape(), [this](OhManBase& ohman) {
-    if (!Park().light->isNight) ohman.ConsiderPlaying(*this);
-  });
+  GetNode()
+      .AddChild("PlayGroundDetector")
+      .Add<VisitorDetector>(layout["trigger"].Shape(), [this](OhManBase& ohman) {
+        if (!Park().light->isNight) ohman.ConsiderPlaying(*this);
+      });
 }
 
 bool AnimationDeco::HasVacancy() const {

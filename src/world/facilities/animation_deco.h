@@ -7,7 +7,8 @@ namespace orv {
 
 class OhManBase;
 
-// A ride. By day passing visitors join its short queue and play one at a time, and each play pays a few coins.
+// A ride. By day passing visitors join its short queue and play one at a time, and each play pays a few
+// coins.
 class AnimationDeco : public DecoBase {
  public:
   void Build(const LayoutEntry& layout) override;
@@ -20,7 +21,8 @@ class AnimationDeco : public DecoBase {
 
  protected:
   // The rider is drawn `riderOffset` above the facility's own depth.
-  AnimationDeco(OhManAnimationStat playStat, int riderOffset) : playStat_(playStat), riderOffset_(riderOffset) {}
+  AnimationDeco(OhManAnimationStat playStat, int riderOffset)
+      : playStat_(playStat), riderOffset_(riderOffset) {}
 
   virtual void ShowInUse(bool /*inUse*/) {}
 

@@ -24,7 +24,8 @@ void DecoBase::Build(const LayoutEntry& layout) {
   picture_ = &node.AddChild("Picture");
   BuildMarks(layout);
   collider = &AddCollider(node, layout["collider"]);
-  for (const LayoutEntry& at : layout["coinParents"].Items(1)) coinParents.push_back(&AddPoint(node, "CoinPt", at));
+  for (const LayoutEntry& at : layout["coinParents"].Items(1))
+    coinParents.push_back(&AddPoint(node, "CoinPt", at));
 }
 
 SpriteRenderer& DecoBase::AddSprite(std::string name, int offset) {
@@ -82,7 +83,8 @@ std::string DecoBase::LockHint() const {
 
 void DecoBase::UponClickOnDecos() {
   if (GameManager::Instance().gameStat != GameStat::Normal) return;
-  if (buildingStat == BuildState::Lock) return EventManager::OnSendEvent(EventCode::ShowWarningContent, LockHint());
+  if (buildingStat == BuildState::Lock)
+    return EventManager::OnSendEvent(EventCode::ShowWarningContent, LockHint());
   EventManager::OnSendEvent(EventCode::ShowDecoBuildPopOut, {.type = decoType});
   FunctionScript::PlaySAM(ParkSound::PlotTap);
   ParkCamera().ZoomInOnPlot(Position());

@@ -71,7 +71,8 @@ void Balloon::OnClick(const PointerEvent&) {
 void Balloon::BallonLoot() {
   const BalloonInfo& info = DBase::allBallons()[isNormal ? kNormalRow : kSpecialRow];
   const Vec2 start = Camera::Main()->WorldToCanvas(GetNode().WorldPosition());
-  if (Random().Value() < info.ticketChance) return Game().ChangeMHTicket(TruncToInt(info.ticket), start, "热气球");
+  if (Random().Value() < info.ticketChance)
+    return Game().ChangeMHTicket(TruncToInt(info.ticket), start, "热气球");
   const auto stars = static_cast<float>(std::max(1, Game().CurrentStarLvl()));
   Game().ChangeMoney(RoundToInt(info.gold * stars * DBase::SValue().balloonRewardPara), start, "点击热气球");
 }

@@ -1,9 +1,9 @@
 #include "world/rewards/piggy_bank.h"
 
-#include "engine/base/format.h"
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
 #include "core/helpers/scene_helpers.h"
+#include "engine/base/format.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/camera.h"
@@ -55,8 +55,8 @@ void PiggyBank::Appear() {
 void PiggyBank::Empty() {
   if (Saved().storeMoney <= 0) return;
   FunctionScript::PlaySAM(ParkSound::PiggyBank);
-  Game().ChangeMoney(std::exchange(Saved().storeMoney, 0), Camera::Main()->WorldToCanvas(GetNode().WorldPosition()),
-                     "小猪存钱罐");
+  Game().ChangeMoney(std::exchange(Saved().storeMoney, 0),
+                     Camera::Main()->WorldToCanvas(GetNode().WorldPosition()), "小猪存钱罐");
   ShowCount(true);
   ++Game().recNums.piggyBankClickTimes;
   AchievementSystem::CheckAchieves(AchieveType::PiggyBankTaps);
@@ -67,7 +67,8 @@ void PiggyBank::ShowCount(bool isAnim) {
   tween::Kill(*this);
   if (!isAnim || Saved().storeMoney == numCache) return Settle();
   tween::Number(
-      *this, [this] { return numCache; }, [this](int coins) { ShowNumber(coins); }, Saved().storeMoney, kCountSeconds)
+      *this, [this] { return numCache; }, [this](int coins) { ShowNumber(coins); }, Saved().storeMoney,
+      kCountSeconds)
       .OnComplete([this] { Settle(); });
 }
 

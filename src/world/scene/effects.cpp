@@ -21,34 +21,74 @@ std::vector<Color> PartyColors() {
 }
 
 ParticleStyle Smoke(int puffs, Vec2 area, Spread scale) {
-  return {.sprites = {RequireSprite("Particles/smoke")}, .burst = puffs, .area = area,
-          .lifetime = {0.55f, 0.95f}, .speed = {180, 520}, .direction = {-15, 195}, .gravity = {0, 160},
-          .drag = 3.5f, .scale = scale, .endScale = 0.35f, .rotation = {-25, 25}, .spin = {-50, 50},
-          .growIn = 0.15f, .fadeOut = 0.35f};
+  return {.sprites = {RequireSprite("Particles/smoke")},
+          .burst = puffs,
+          .area = area,
+          .lifetime = {0.55f, 0.95f},
+          .speed = {180, 520},
+          .direction = {-15, 195},
+          .gravity = {0, 160},
+          .drag = 3.5f,
+          .scale = scale,
+          .endScale = 0.35f,
+          .rotation = {-25, 25},
+          .spin = {-50, 50},
+          .growIn = 0.15f,
+          .fadeOut = 0.35f};
 }
 
 ParticleStyle Confetti(int pieces, Spread speed, Spread direction) {
-  return {.sprites = {RequireSprite("Particles/confetti")}, .colors = PartyColors(), .burst = pieces,
-          .lifetime = {1.2f, 2}, .speed = speed, .direction = direction, .gravity = {0, -620}, .drag = 2.4f,
-          .scale = {0.6f, 1.1f}, .rotation = {0, 360}, .spin = {-300, 300}, .flutter = 2, .growIn = 0.03f};
+  return {.sprites = {RequireSprite("Particles/confetti")},
+          .colors = PartyColors(),
+          .burst = pieces,
+          .lifetime = {1.2f, 2},
+          .speed = speed,
+          .direction = direction,
+          .gravity = {0, -620},
+          .drag = 2.4f,
+          .scale = {0.6f, 1.1f},
+          .rotation = {0, 360},
+          .spin = {-300, 300},
+          .flutter = 2,
+          .growIn = 0.03f};
 }
 
 ParticleStyle Stars() {
-  return {.sprites = {RequireSprite("Particles/star")}, .burst = 8, .lifetime = {0.45f, 0.7f},
-          .speed = {300, 520}, .gravity = {0, -300}, .drag = 4, .scale = {0.5f, 0.9f}, .endScale = 0.3f,
+  return {.sprites = {RequireSprite("Particles/star")},
+          .burst = 8,
+          .lifetime = {0.45f, 0.7f},
+          .speed = {300, 520},
+          .gravity = {0, -300},
+          .drag = 4,
+          .scale = {0.5f, 0.9f},
+          .endScale = 0.3f,
           .spin = {-260, 260}};
 }
 
 ParticleStyle Coins() {
-  return {.sprites = {RequireSprite("Park/pickup_coin")}, .burst = 5, .lifetime = {0.6f, 0.8f},
-          .speed = {380, 560}, .direction = {65, 115}, .gravity = {0, -1500}, .scale = {0.55f, 0.75f},
+  return {.sprites = {RequireSprite("Park/pickup_coin")},
+          .burst = 5,
+          .lifetime = {0.6f, 0.8f},
+          .speed = {380, 560},
+          .direction = {65, 115},
+          .gravity = {0, -1500},
+          .scale = {0.55f, 0.75f},
           .flutter = 1.5f};
 }
 
 ParticleStyle Sparkles(float rate, Vec2 area) {
-  return {.sprites = {RequireSprite("Particles/sparkle")}, .rate = rate, .duration = 1, .loop = true,
-          .area = area, .lifetime = {0.7f, 1.3f}, .speed = {5, 30}, .direction = {60, 120},
-          .scale = {0.35f, 0.75f}, .endScale = 0.4f, .growIn = 0.4f, .fadeOut = 0.4f};
+  return {.sprites = {RequireSprite("Particles/sparkle")},
+          .rate = rate,
+          .duration = 1,
+          .loop = true,
+          .area = area,
+          .lifetime = {0.7f, 1.3f},
+          .speed = {5, 30},
+          .direction = {60, 120},
+          .scale = {0.35f, 0.75f},
+          .endScale = 0.4f,
+          .growIn = 0.4f,
+          .fadeOut = 0.4f};
 }
 
 // The first burst ends the effect, so it must be the one that lasts longest.
@@ -97,27 +137,57 @@ Node& FloatingNumber(Node& parent) {
 }
 
 ParticleStyle Spray() {
-  return {.sprites = {RequireSprite("Particles/drop")}, .rate = 16, .duration = 1, .loop = true,
-          .lifetime = {0.75f, 0.95f}, .speed = {170, 230}, .direction = {62, 118}, .gravity = {0, -680},
+  return {.sprites = {RequireSprite("Particles/drop")},
+          .rate = 16,
+          .duration = 1,
+          .loop = true,
+          .lifetime = {0.75f, 0.95f},
+          .speed = {170, 230},
+          .direction = {62, 118},
+          .gravity = {0, -680},
           .scale = {0.5f, 0.9f}};
 }
 
 ParticleStyle Ripples() {
-  return {.sprites = {RequireSprite("Particles/ripple")}, .rate = 0.9f, .duration = 10, .loop = true,
-          .area = {190, 60}, .lifetime = {1.8f, 2.6f}, .scale = {0.2f, 0.3f}, .endScale = 3.5f,
+  return {.sprites = {RequireSprite("Particles/ripple")},
+          .rate = 0.9f,
+          .duration = 10,
+          .loop = true,
+          .area = {190, 60},
+          .lifetime = {1.8f, 2.6f},
+          .scale = {0.2f, 0.3f},
+          .endScale = 3.5f,
           .fadeOut = 0.8f};
 }
 
 ParticleStyle Butterflies() {
-  return {.sprites = {RequireSprite("Particles/butterfly")}, .colors = {kWhite, kGold, Color::Hex(0xFFB3D0)},
-          .rate = 0.3f, .duration = 10, .loop = true, .area = {700, 500}, .lifetime = {6, 9},
-          .speed = {25, 55}, .scale = {0.8f, 1}, .rotation = {-25, 25}, .flutter = 2.5f, .fadeOut = 0.1f};
+  return {.sprites = {RequireSprite("Particles/butterfly")},
+          .colors = {kWhite, kGold, Color::Hex(0xFFB3D0)},
+          .rate = 0.3f,
+          .duration = 10,
+          .loop = true,
+          .area = {700, 500},
+          .lifetime = {6, 9},
+          .speed = {25, 55},
+          .scale = {0.8f, 1},
+          .rotation = {-25, 25},
+          .flutter = 2.5f,
+          .fadeOut = 0.1f};
 }
 
 ParticleStyle Fireflies() {
-  return {.sprites = {RequireSprite("Park/glow")}, .colors = {Color::Hex(0xF2FF9A)}, .additive = true,
-          .rate = 10, .duration = 1, .loop = true, .area = {2700, 2800}, .lifetime = {3, 5},
-          .speed = {12, 36}, .scale = {0.1f, 0.17f}, .growIn = 0.35f, .fadeOut = 0.4f};
+  return {.sprites = {RequireSprite("Park/glow")},
+          .colors = {Color::Hex(0xF2FF9A)},
+          .additive = true,
+          .rate = 10,
+          .duration = 1,
+          .loop = true,
+          .area = {2700, 2800},
+          .lifetime = {3, 5},
+          .speed = {12, 36},
+          .scale = {0.1f, 0.17f},
+          .growIn = 0.35f,
+          .fadeOut = 0.4f};
 }
 
 }  // namespace
@@ -133,9 +203,18 @@ ParticleStyle BuildingDust() {
 }
 
 ParticleStyle Steam() {
-  return {.sprites = {RequireSprite("Particles/smoke")}, .rate = 1.2f, .duration = 5, .loop = true,
-          .lifetime = {1.6f, 2.2f}, .speed = {45, 65}, .direction = {85, 110}, .scale = {0.18f, 0.26f},
-          .endScale = 2.2f, .spin = {-20, 20}, .fadeOut = 0.6f, .leaveBehind = true};
+  return {.sprites = {RequireSprite("Particles/smoke")},
+          .rate = 1.2f,
+          .duration = 5,
+          .loop = true,
+          .lifetime = {1.6f, 2.2f},
+          .speed = {45, 65},
+          .direction = {85, 110},
+          .scale = {0.18f, 0.26f},
+          .endScale = 2.2f,
+          .spin = {-20, 20},
+          .fadeOut = 0.6f,
+          .leaveBehind = true};
 }
 
 ParticleStyle AmbientStyle(const LayoutEntry& name) {

@@ -25,7 +25,8 @@ void LivingSprite::Draw(const DrawContext& context) {
   constexpr float kTurnSharpness = 6;
   if (!sprite) return;
   const Vec2 reach = stir_.wander * kPixelsPerWorldUnit;
-  if (!context.toScreen.Bounds({sprite->box.min - reach, sprite->box.max + reach}).Overlaps(context.clip)) return;
+  if (!context.toScreen.Bounds({sprite->box.min - reach, sprite->box.max + reach}).Overlaps(context.clip))
+    return;
 
   const float angle = static_cast<float>(std::fmod(Time().time / stir_.period, 1)) * 2 * kPi + phase_;
   const float wave = std::sin(angle);

@@ -74,7 +74,8 @@ void BuildEmitters(Node& park, const LayoutEntry& life) {
     if (!parent) on.Fail(Format("the park has no \"{}\"", on.Text()));
     const ParticleStyle style = AmbientStyle(emitter["style"]);
     for (const LayoutEntry& at : emitter["at"].Items()) {
-      auto& particles = SortAt(AddPoint(*parent, "Emitter", at).Add<Particles>(style), *parent, kAboveItsObject);
+      auto& particles =
+          SortAt(AddPoint(*parent, "Emitter", at).Add<Particles>(style), *parent, kAboveItsObject);
       if (emitter.Has("layer")) particles.sortingLayer = LayerNamed(emitter["layer"]);
     }
   }

@@ -78,7 +78,9 @@ void OhManBase::WalkTo(Vec2 pt, Action finalAct) {
   TurnAlong(way);
   SwitchStat(Gait());
   step_.Kill();
-  step_ = tween::Move(GetNode(), pt, Length(way) / moveSpeed).SetEase(Ease::Linear).OnComplete(std::move(finalAct));
+  step_ = tween::Move(GetNode(), pt, Length(way) / moveSpeed)
+              .SetEase(Ease::Linear)
+              .OnComplete(std::move(finalAct));
 }
 
 void OhManBase::SwitchStat(OhManAnimationStat stat) {
@@ -87,7 +89,8 @@ void OhManBase::SwitchStat(OhManAnimationStat stat) {
   animCtrl->StartAnim(stat, moveSpeed / ohManSpeed);
 }
 
-// What the end of a clip means depends on the present state alone, so an interrupted one leaves nothing behind.
+// What the end of a clip means depends on the present state alone, so an interrupted one leaves nothing
+// behind.
 void OhManBase::OnAnimationComplete() {
   if (currentAnimState == Jump || currentAnimState == Kan) {
     mSequence.Resume();
@@ -164,9 +167,8 @@ void OhManBase::CreatePickUp(const Node& target) {
   coinPickUp->SetActive(true);
   coinPickUp->SetWorldPosition(bubblePt->GetNode().WorldPosition());
   tween::Kill(*coinPickUp);
-  tween::Jump(*coinPickUp, target.WorldPosition(), kThrowHeight, 1, kThrowSeconds).OnComplete([coin = coinPickUp] {
-    coin->SetActive(false);
-  });
+  tween::Jump(*coinPickUp, target.WorldPosition(), kThrowHeight, 1, kThrowSeconds)
+      .OnComplete([coin = coinPickUp] { coin->SetActive(false); });
 }
 
 }  // namespace orv

@@ -130,7 +130,8 @@ void OhManBase::GrantBubble() {
     ++Game().recNums.ohManBubbleTimes_Coin;
     AchievementSystem::CheckAchieves(AchieveType::CoinBubbles);
   }
-  FunctionScript::ChangeItem(item, amount, Camera::Main()->WorldToCanvas(icon), "欧仔气泡", /*isOnlyOne=*/true);
+  FunctionScript::ChangeItem(item, amount, Camera::Main()->WorldToCanvas(icon), "欧仔气泡",
+                             /*isOnlyOne=*/true);
 }
 
 }  // namespace orv

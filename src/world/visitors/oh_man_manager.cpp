@@ -120,7 +120,8 @@ Routine OhManManager::BubbleCo() {
     co_await Seconds(bubbleTime);
     if (bubbleOhManNumber >= DBase::SValue().bubbleLimit) continue;
     std::vector<OhManBase*> silent = walkingOhMan;
-    std::erase_if(silent, [](const OhManBase* ohMan) { return ohMan->mClickingStat != OhManClickingStat::Null; });
+    std::erase_if(silent,
+                  [](const OhManBase* ohMan) { return ohMan->mClickingStat != OhManClickingStat::Null; });
     if (silent.empty()) continue;
     OhManBase& picked = *AllExtension::GetRandom(silent);
     if (picked.isEnterthePark) picked.SetClickingStat(OhManClickingStat::Bubble);

@@ -11,7 +11,8 @@ using enum OhManAnimationStat;
 
 void OhManSkeleton::ReadClips(const LayoutEntry& clips) {
   using Named = std::pair<OhManAnimationStat, const char*>;
-  for (const auto& [stat, key] : {Named{Idle, "idle"}, {Walk, "walk"}, {Run, "run"}, {Jump, "jump"}, {Kan, "look"}}) {
+  for (const auto& [stat, key] :
+       {Named{Idle, "idle"}, {Walk, "walk"}, {Run, "run"}, {Jump, "jump"}, {Kan, "look"}}) {
     const std::vector<LayoutEntry> views = clips[key].Items(2);
     clips_[stat] = {ClipOf(puppet, views[0]), ClipOf(puppet, views[1])};
   }
@@ -32,7 +33,8 @@ bool OhManSkeleton::IsNormal() const {
 void OhManSkeleton::TurnFacing(bool isRight, bool isUp) {
   isFacingRight = isRight && isUp;
   puppet.flipX = isRight && !isUp;
-  const std::string skin = OhManManager::famousToSkin.Find(famous).value_or(OhManManager::classToSkin.At(m_Class));
+  const std::string skin =
+      OhManManager::famousToSkin.Find(famous).value_or(OhManManager::classToSkin.At(m_Class));
   puppet.SetSkin(isFacingRight ? skin + OhManManager::kBackSkinSuffix : skin);
   puppet.Switch(ClipName());
 }
