@@ -20,17 +20,17 @@ constexpr float kDay = 0, kNight = 1;
 constexpr float kTwilightSeconds = 5;
 constexpr float kHaloScale = 0.55f, kHaloAlpha = 0.6f;
 
-int PickDayTune() {
-  const float draw = Random().Value();
-  if (draw < 0.33f) return ParkSound::FirstDayTune;
-  return draw < 0.66f ? ParkSound::SecondDayTune : ParkSound::ThirdDayTune;
-}
-
 bool MusicFollowsTheLight() {
   return Game().pickedMusicIndex == 0;
 }
 
 }  // namespace
+
+int PickDayTune() {
+  const float draw = Random().Value();
+  if (draw < 0.33f) return ParkSound::FirstDayTune;
+  return draw < 0.66f ? ParkSound::SecondDayTune : ParkSound::ThirdDayTune;
+}
 
 void LightCtrl::Build(const LayoutEntry& layout) {
   Node& node = GetNode();

@@ -37,4 +37,7 @@ class LightCtrl : public Component {
   Tween changeTween;
 };
 
+// One of the three tunes of the day, as a row of the sound table.
+int PickDayTune();
+
 }  // namespace orv

@@ -1,11 +1,23 @@
 // The windows of the collecting loop. One line each, and one for its header.
 
+#include "ui/collection/build/build_complete_hint_pop_out.h"
+#include "ui/collection/build/ui_deco_info_popout.h"
+#include "ui/collection/build/ui_house_build_pop_out.h"
+#include "ui/collection/cabinet/ui_toy_window.h"
+#include "ui/collection/room/room_acc_pop_outs.h"
+#include "ui/collection/room/ui_room_deco.h"
 #include "ui/framework/window_catalogue.h"
 
 namespace orv {
 
-void AddCollectionWindows([[maybe_unused]] WindowCatalogue& catalogue) {
-  // Boxes, rooms, buildings, the cabinet, the workshop, the gallery and the staff.
+void AddCollectionWindows(WindowCatalogue& catalogue) {
+  catalogue.AddPopOut<UIHouseBuild_PopOut>(WindowType::UIHouseBuild_PopOut);
+  catalogue.AddPopOut<UIDecoInfo_Popout>(WindowType::UIDecoInfo_PopOut);
+  catalogue.AddPopOut<BuildCompleteHint_PopOut>(WindowType::BuildCompleteHint_PopOut);
+  catalogue.AddWindow<UIRoomDeco>(WindowType::RoomDeco, "UIRoomDeco");
+  catalogue.AddPopOut<UIRoomAccList_PopOut>(WindowType::UIRoomAccList_PopOut);
+  catalogue.AddPopOut<UIRoomAccInfo_Popout>(WindowType::UIRoomAccInfo_PopOut);
+  catalogue.AddWindow<UIToyWindow>(WindowType::ToyWindow, "UIToyWindow");
 }
 
 }  // namespace orv

@@ -15,6 +15,12 @@ void TextButton::SetFace(const Sprite* sprite) {
   faces = {.normal = sprite, .disabled = theme::Toned("button", Tone::Stone)};
 }
 
+void TextButton::ShowPrice(int amount, int funds) {
+  price->Set(amount);
+  price->SetAffordable(funds >= amount);
+  SetFace(RequireSprite(funds >= amount ? "Icons/按钮" : "Icons/按钮灰"));
+}
+
 namespace theme {
 namespace {
 

@@ -22,6 +22,8 @@ class TextButton : public Button {
   void SetTone(Tone tone);
   // For faces that come from the resources: "按钮", "按钮灰", "按钮_橙色".
   void SetFace(const Sprite* sprite);
+  // On a price button: green when the funds cover the price; otherwise grey, but it still takes the tap.
+  void ShowPrice(int amount, int funds);
 };
 
 namespace theme {

@@ -70,6 +70,7 @@ void SingleItemSlot_Common::SetToNull() {
   GetNode().SetActive(true);
   numLabImg->SetActive(false);
   iconImg->SetEnabled(false);
+  hiddenMark->SetActive(false);
   frameImg->sprite = FunctionScript::GetItemFrameByType(ItemType::Null);
   if (winnerLight) winnerLight->GetNode().SetActive(false);
 }
