@@ -1,0 +1,78 @@
+#include "tests/play/staging_commands.h"
+
+#include <stdexcept>
+
+#include "state/rules/items.h"
+#include "state/rules/screen_buttons.h"
+#include "tests/support/finished_game.h"
+
+namespace orv {
+namespace {
+
+using EventManager::OnSendEvent;
+
+template <class E>
+E Named(const std::string& word) {
+  const std::optional<E> value = ParseEnum<E>(word);
+  if (!value) throw std::runtime_error("no such name: " + word);
+  return *value;
+}
+
+int Whole(Arguments arguments, size_t index) {
+  return index < arguments.size() ? TruncToInt(ToNumber(arguments[index])) : 0;
+}
+
+void Give(Driver&, Arguments arguments) {
+  FunctionScript::ChangeItem(Named<ItemType>(arguments[0]), Whole(arguments, 1), "测试", Whole(arguments, 2));
+}
+
+void Reward(Driver&, Arguments arguments) {
+  CollectReward2Args bundle;
+  const OrderedMap<ItemType, OrderedMap<int, int>*> byID = {{ItemType::CollectionShards, &bundle.rewardCollectionShards},
+                                                            {ItemType::Collection, &bundle.rewardCollection},
+                                                            {ItemType::BodyPart, &bundle.bodyParts},
+                                                            {ItemType::Badge, &bundle.mhBadge},
+                                                            {ItemType::MH, &bundle.mhToy}};
+  for (size_t at = 0; at < arguments.size();) {
+    const auto type = Named<ItemType>(arguments[at++]);
+    const int count = Whole(arguments, at++);
+    (byID.contains(type) ? (*byID.at(type))[Whole(arguments, at++)] : bundle.rewardItems[type]) = count;
+  }
+  OnSendEvent(EventCode::ShowCollectReward2PopOut, bundle);
+}
+
+void Show(Driver&, Arguments arguments) {
+  const std::string &what = arguments[0], &text = arguments[1];
+  if (what == "message") return OnSendEvent(EventCode::ShowWarningContent, text);
+  if (what == "dialog") return OnSendEvent(EventCode::ShowDialogPopOut, {text});
+  if (what == "hint") return OnSendEvent(EventCode::TopHintMsg_UI, text);
+  if (what == "progress") return OnSendEvent(EventCode::ShowReadProgressContent, {text, 2});
+  if (what == "help") return OnSendEvent(EventCode::ShowHelpPanel, DBase::allHelps()[Whole(arguments, 1)]);
+  throw std::runtime_error("expected message, dialog, hint, progress or help");
+}
+
+void Unlock(Driver&, Arguments arguments) {
+  if (arguments[0] == "all") return UnlockEverything();
+  Game().progress.UnlockWindow(Named<WindowType>(arguments[0]));
+}
+
+void LateGame(Driver&, Arguments) {
+  UnlockEverything();
+  GainEverything();
+}
+
+}  // namespace
+
+std::vector<Command> StagingCommands() {
+  return {
+      {"give", 2, 3, Give},
+      {"reward", 0, Command::kAny, Reward},
+      {"show", 2, 2, Show},
+      {"unlock", 1, 1, Unlock},
+      {"lategame", 0, 0, LateGame},
+      {"button", 1, 2, [](Driver&, Arguments words) { ShowScreenButton(Named<OnScreenDynamicBtn>(words[0]), Whole(words, 1)); }},
+      {"settled", 0, 0, [](Driver&, Arguments) { Game().dailyNums.isContracted = Game().dailyNums.isSigned = true; }},
+  };
+}
+
+}  // namespace orv
