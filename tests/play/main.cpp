@@ -10,6 +10,7 @@
 #include "state/game_manager.h"
 #include "state/save_load_manager.h"
 #include "tests/play/driver/driver.h"
+#include "tests/play/staging_commands.h"
 #include "tests/support/virtual_clock.h"
 #include "world/camera_move.h"
 #include "world/world_manager.h"
@@ -85,9 +86,11 @@ std::vector<Command> GameCommands(Run& run) {
 int main(int argc, char** argv) {
   using namespace orv;
   Run run;
+  std::vector<Command> commands = GameCommands(run);
+  for (Command& command : StagingCommands()) commands.push_back(std::move(command));
   return RunDriver(argc, argv,
                    {.start = [&run](const LaunchOptions& options) { run.Start(options); },
                     .advanceClock = [&run](double seconds) { run.clock.Advance(seconds); },
                     .bringIntoView = BringIntoView,
-                    .commands = GameCommands(run)});
+                    .commands = std::move(commands)});
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/platform/lifecycle.h"
 #include "state/rules/items.h"
 #include "state/rules/screen_buttons.h"
 #include "tests/support/finished_game.h"
@@ -28,11 +29,12 @@ void Give(Driver&, Arguments arguments) {
 
 void Reward(Driver&, Arguments arguments) {
   CollectReward2Args bundle;
-  const OrderedMap<ItemType, OrderedMap<int, int>*> byID = {{ItemType::CollectionShards, &bundle.rewardCollectionShards},
-                                                            {ItemType::Collection, &bundle.rewardCollection},
-                                                            {ItemType::BodyPart, &bundle.bodyParts},
-                                                            {ItemType::Badge, &bundle.mhBadge},
-                                                            {ItemType::MH, &bundle.mhToy}};
+  const OrderedMap<ItemType, OrderedMap<int, int>*> byID = {
+      {ItemType::CollectionShards, &bundle.rewardCollectionShards},
+      {ItemType::Collection, &bundle.rewardCollection},
+      {ItemType::BodyPart, &bundle.bodyParts},
+      {ItemType::Badge, &bundle.mhBadge},
+      {ItemType::MH, &bundle.mhToy}};
   for (size_t at = 0; at < arguments.size();) {
     const auto type = Named<ItemType>(arguments[at++]);
     const int count = Whole(arguments, at++);
@@ -51,14 +53,37 @@ void Show(Driver&, Arguments arguments) {
   throw std::runtime_error("expected message, dialog, hint, progress or help");
 }
 
+void UnlockAll() {
+  UnlockEverything();
+  for (const WindowType type : std::vector(Game().progress.lockedWindows)) Game().progress.UnlockWindow(type);
+}
+
 void Unlock(Driver&, Arguments arguments) {
-  if (arguments[0] == "all") return UnlockEverything();
+  if (arguments[0] == "all") return UnlockAll();
   Game().progress.UnlockWindow(Named<WindowType>(arguments[0]));
 }
 
-void LateGame(Driver&, Arguments) {
-  UnlockEverything();
+// The restart clears away whatever the login and the unlocks have opened.
+void Settle(Driver& driver, Arguments) {
+  ProgressInfo& progress = Game().progress;
+  progress.finishTutorials = {0, 1, 2, 3, 4, 5, 6};
+  progress.startOhManVisiting = true;
+  Game().dailyNums.isContracted = Game().dailyNums.isSigned = true;
+  driver.Quit();
+  driver.Start();
+  driver.Wait(1);
+}
+
+void Rewind(Driver& driver, Arguments arguments) {
+  Service<Lifecycle>().SetPaused(true);
+  driver.Skip(-ToNumber(arguments[0]));
+  Service<Lifecycle>().SetPaused(false);
+}
+
+void LateGame(Driver& driver, Arguments arguments) {
+  UnlockAll();
   GainEverything();
+  Settle(driver, arguments);
 }
 
 }  // namespace
@@ -70,8 +95,12 @@ std::vector<Command> StagingCommands() {
       {"show", 2, 2, Show},
       {"unlock", 1, 1, Unlock},
       {"lategame", 0, 0, LateGame},
-      {"button", 1, 2, [](Driver&, Arguments words) { ShowScreenButton(Named<OnScreenDynamicBtn>(words[0]), Whole(words, 1)); }},
-      {"settled", 0, 0, [](Driver&, Arguments) { Game().dailyNums.isContracted = Game().dailyNums.isSigned = true; }},
+      {"button", 1, 2,
+       [](Driver&, Arguments words) {
+         ShowScreenButton(Named<OnScreenDynamicBtn>(words[0]), Whole(words, 1));
+       }},
+      {"settled", 0, 0, Settle},
+      {"rewind", 1, 1, Rewind},
   };
 }
 

@@ -155,9 +155,8 @@ TEST_F(FrameworkTest, OnlyAQuickLongSwipeAlongAnAllowedAxisCounts) {
 TEST_F(FrameworkTest, SlotsArePooledAndEmptyOnesIgnoreTaps) {
   PooledList<SingleItemSlot_Toy> slots;
   std::vector<int> tapped;
-  slots.Init(theme::Row(Stage(), "Slots"), "Slot", [&](auto& slot, int) {
-    slot.OnClickAct = [&](int id) { tapped.push_back(id); };
-  });
+  slots.Init(theme::Row(Stage(), "Slots"), "Slot",
+             [&](auto& slot, int) { slot.OnClickAct = [&](int id) { tapped.push_back(id); }; });
   const auto fill = [](auto& slot, int id) {
     slot.ShowItem(id, nullptr, id, false);
     slot.SetStar(3);
@@ -215,10 +214,12 @@ TEST_F(FrameworkTest, ShapesFanOutToTheirPlaces) {
   Node& core = stage.AddChild("Core").Sized(100, 100);
   const AnimationBase::Nodes shapes{stage.AddChild("A").Sized(40, 40), stage.AddChild("B").Sized(40, 40)};
   int done = 0;
-  AnimationBase::Instance().HoneyCombShapeExpandAnim(core, shapes, 0.2f, 0.1f, 1, true, 10, [&] { ++done; }, false, true);
+  AnimationBase::Instance().HoneyCombShapeExpandAnim(
+      core, shapes, 0.2f, 0.1f, 1, true, 10, [&] { ++done; }, false, true);
   Pass(1);
   EXPECT_NEAR(shapes[1]->WorldPosition().x, 96.6f, 0.1f);
-  AnimationBase::Instance().ListExpand(core, shapes, 0.4f, true, [&] { ++done; }, 10, true);
+  AnimationBase::Instance().ListExpand(
+      core, shapes, 0.4f, true, [&] { ++done; }, 10, true);
   Pass(1);
   EXPECT_NEAR(shapes[1]->WorldPosition().y, -130, 3);
   EXPECT_EQ(done, 2);

@@ -39,6 +39,7 @@ TEST_F(HudTest, TheFoldedColumnShowsNewsAndAnUnlockOpensItEvenMidFold) {
   constexpr char kArrow[] = "UIRightPanel/BG/ExpandBtn";
   constexpr char kDot[] = "UIRightPanel/BG/ExpandBtn/RedDot/Lit";
   Game().progress.UnlockWindow(WindowType::UISell);
+  Game().progress.redDotsProgress.clear();
   Tap(kArrow);
   Pass(1);
   EXPECT_EQ(At("UIRightPanel/BG").size.y, 180);
@@ -75,7 +76,8 @@ TEST_F(HudTest, TheSpeedUpNeedsHalfASecondAndEndsOnAPause) {
   Pass(2.1f);
   EXPECT_EQ(Time().scale, 3);
   const auto& tuning = DBase::SValue();
-  EXPECT_NEAR(Game().progress.SpdUpBtnEnergy, 1 + 2 * (3 * tuning.spdUpBtnRecoverPerSec - tuning.spdUpBtnReducePerSec), 0.003f);
+  EXPECT_NEAR(Game().progress.SpdUpBtnEnergy,
+              1 + 2 * (3 * tuning.spdUpBtnRecoverPerSec - tuning.spdUpBtnReducePerSec), 0.003f);
   TheInput().CancelPointers();
   Pass(kFrame);
   EXPECT_EQ(Time().scale, 1);

@@ -55,7 +55,8 @@ TEST_F(RewardsTest, QuittingGrantsTheBundleUnlessTheTutorialOffersItAgain) {
 TEST_F(RewardsTest, AFlightRunsItsActionOnceAndReusesItsIcons) {
   int landed = 0;
   for (const int icons : {0, 3, 1}) {
-    OnSendEvent(EventCode::ShowCollectReward1PopOut, {.type = ItemType::Coin, .number = icons, .finishAct = [&] { ++landed; }});
+    OnSendEvent(EventCode::ShowCollectReward1PopOut,
+                {.type = ItemType::Coin, .number = icons, .finishAct = [&] { ++landed; }});
     Pass(2);
   }
   EXPECT_EQ(landed, 2);
@@ -65,7 +66,8 @@ TEST_F(RewardsTest, AFlightRunsItsActionOnceAndReusesItsIcons) {
 
 TEST_F(RewardsTest, OfflineEarningsAddUpAcrossPausesAndSurviveAQuit) {
   Game().BuildHouse(1);
-  const int hour = RoundToInt(DBase::SValue().offlineGoldRatio * 3600.0f * FunctionScript::GetRewardCoinPerSec());
+  const int hour =
+      RoundToInt(DBase::SValue().offlineGoldRatio * 3600.0f * FunctionScript::GetRewardCoinPerSec());
   ASSERT_GT(hour, 0);
   Game().progress.SpdUpBtnEnergy = 0.1f;
   Away(3600);
@@ -76,6 +78,19 @@ TEST_F(RewardsTest, OfflineEarningsAddUpAcrossPausesAndSurviveAQuit) {
   const int before = Game().Money();
   Quit();
   EXPECT_EQ(Game().Money(), before + 2 * hour);
+}
+
+TEST_F(RewardsTest, AVideoDoublesTheOfflineEarnings) {
+  Game().BuildHouse(1);
+  Service<HouseAds>().outcome = AdOutcome::Reward;
+  Away(3600);
+  Pass(1.5f);
+  const int offered = std::stoi(TextAt("UIOffline_PopOut/BG/CoinPack").substr(std::string_view("× ").size()));
+  const int before = Game().Money();
+  Tap("DoubleBtn");
+  Pass(1);
+  EXPECT_EQ(Game().Money(), before + 2 * offered);
+  EXPECT_FALSE(Shown("UIOffline_PopOut"));
 }
 
 }  // namespace

@@ -109,7 +109,12 @@ void DynamicIcons::OnClickFashionMan() {
   SendEvent(EventCode::OpenBaseWindow, {WindowType::FashionMan});
 }
 
-void DynamicIcons::OnClickFamousBtn() {}
+void DynamicIcons::OnClickFamousBtn() {
+  FamousHouse& house = Park().GetFamousHouse();
+  if (house.IsPresenting()) return;
+  GameManager::Instance().CamLockOn(house.GetNode());
+  house.SpawnOhMan(FunctionScript::PickAvailableFamous());
+}
 
 void DynamicIcons::OnClickTorvish() {
   Game().ChangeMHTicket(GiftOf(kTorvish), allBtns[Torvish]->WorldPosition(), "名人欧仔托维什");

@@ -59,7 +59,10 @@ void UICollectReward2_PopOut::Build(Node& root) {
   theme::Pulse(closeBtn->GetNode());
 
   bg = &root.AddChild("BG");
-  theme::Rays(*bg, "Rays", 1300, theme::kSunlight.WithAlpha(0.7f)).GetNode().At(0, 240);
+  Image& rays = theme::Rays(*bg, "Rays", 1300, theme::ColorOf(Tone::Orange).WithAlpha(0.8f));
+  rays.additive = true;
+  rays.GetNode().At(0, 240);
+  theme::Glow(*bg, "Glow", 900).GetNode().At(0, 280);
   theme::Sparkles(*bg, "Sparkles", {1000, 800}).GetNode().At(0, 160);
 
   entrance.itemsParent = &theme::Board(*bg, "Board", {kRowSize.x + 60, kRowSize.y + 130}).At(0, -30);
