@@ -6,6 +6,11 @@
 #include "ui/collection/cabinet/ui_toy_window.h"
 #include "ui/collection/room/room_acc_pop_outs.h"
 #include "ui/collection/room/ui_room_deco.h"
+#include "ui/collection/unboxing/ui_mh_story_pop_out.h"
+#include "ui/collection/unboxing/ui_open_box_pop_out.h"
+#include "ui/collection/unboxing/ui_open_box_tripple_pop_out.h"
+#include "ui/collection/unboxing/ui_show_unlock_box_pop_out.h"
+#include "ui/collection/vending/ui_vendor_machine.h"
 #include "ui/framework/window_catalogue.h"
 
 namespace orv {
@@ -18,6 +23,12 @@ void AddCollectionWindows(WindowCatalogue& catalogue) {
   catalogue.AddPopOut<UIRoomAccList_PopOut>(WindowType::UIRoomAccList_PopOut);
   catalogue.AddPopOut<UIRoomAccInfo_Popout>(WindowType::UIRoomAccInfo_PopOut);
   catalogue.AddWindow<UIToyWindow>(WindowType::ToyWindow, "UIToyWindow");
+  catalogue.AddWindow<UIVendorMachine>(WindowType::VendorMachine, "UIVendorMachine");
+  catalogue.AddPopOut<UIOpenBox_PopOut>(WindowType::UIOpenBox_PopOut);
+  catalogue.AddPopOut<UIOpenBox_Tripple_PopOut>(WindowType::UIOpenBox_Tripple_PopOut);
+  catalogue.AddPopOut<UIMhStory_PopOut>(WindowType::UIMHStory_PopOut, false);
+  catalogue.AddPopOut<UIMhStory_PopOut>(WindowType::UIMHStory_Hidden_PopOut, true);
+  catalogue.AddPopOut<UIShowUnlockBox_PopOut>(WindowType::UIShowUnlockBox_PopOut);
 }
 
 }  // namespace orv
