@@ -31,7 +31,7 @@ Action Opener(WindowType type) {
 }  // namespace
 
 void DynamicIcons::OnAttach() {
-  theme::AsColumn(GetNode(), {.gap = 14});
+  theme::AsColumn(GetNode(), {.gap = 22});
   AddButton(Merchant, "MerchantBtn", "UI/icon_merchant", "商人", Tone::Mint, Opener(WindowType::Merchant));
   AddButton(Train, "FamousBtn", "UI/icon_famous", "名人到访", Tone::Pink, [this] { OnClickFamousBtn(); });
   AddButton(FashionMan, "FashionManBtn", "UI/icon_dealer", "潮玩达人", Tone::Orange,
@@ -57,10 +57,10 @@ void DynamicIcons::OnAttach() {
 // out.
 TextButton& DynamicIcons::AddButton(OnScreenDynamicBtn type, const std::string& name, std::string_view icon,
                                     std::string_view caption, Tone tone, Action onClick) {
-  Node& pack = theme::Column(GetNode(), name + "Pack", {.gap = 2});
+  Node& pack = theme::Column(GetNode(), name + "Pack", {.gap = 6});
   pack.Get<SizeFitter>()->minSize.x = 160;
   allBtns[type] = &pack;
-  TextButton& button = theme::RoundButton(pack, name, icon, caption, tone, std::move(onClick));
+  TextButton& button = theme::Haloed(theme::RoundButton(pack, name, icon, caption, tone, std::move(onClick)));
   theme::Sway(button.icon->GetNode(), 6, 1.5f + 0.1f * static_cast<float>(type));
   return button;
 }

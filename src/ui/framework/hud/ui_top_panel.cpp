@@ -50,6 +50,10 @@ RollingNumber& AddProduction(Node& row, std::string name, std::string_view icon,
   return text.GetNode().Add<RollingNumber>(std::move(source), "+", *theme::Holder(text).FindChild("Icon"));
 }
 
+Node& AddEntrance(Node& row, std::string name, std::string_view icon, std::string_view caption, Tone tone, Action onClick) {
+  return theme::Haloed(theme::RoundButton(row, std::move(name), icon, caption, tone, std::move(onClick), 116)).GetNode();
+}
+
 void OfferVideo(int offer) {
   EventManager::OnSendEvent(EventCode::ShowAdRewardPopOut,
                             {.adEventInfo = &DBase::allADEvents()[offer], .isPopOutIcon = false});
@@ -67,7 +71,7 @@ void UITopPanel::Build(Node& root) {
   BuildCounters();
   BuildPortrait();
   BuildButtons();
-  addHint_ = &ancherCenter->AddChild("AddHint").AnchorTo(anchor::Top, {-190, -262}).Add<IncomeHint>();
+  addHint_ = &ancherCenter->AddChild("AddHint").AnchorTo(anchor::Top, {-130, -262}).Add<IncomeHint>();
   topHint_ = &ancherCenter->AddChild("TopHint").AnchorTo(anchor::Top, {0, -450}).Add<TopHint>();
 }
 
@@ -108,14 +112,9 @@ void UITopPanel::BuildButtons() {
       [] { SendEvent(EventCode::ShowSettingPanel); }, 104)
       .GetNode()
       .AnchorTo(anchor::TopRight, {-74, kCounterY + 2});
-  Node& row = theme::Row(*ancherCenter, "Entrances", {.gap = 4}).Pin(anchor::TopLeft, {18, -244});
-  signInBtn = &theme::RoundButton(
-                   row, "SignInBtn", "UI/icon_signin", "签到", Tone::Sky, [this] { OnClickSignIn(); }, 120)
-                   .GetNode();
-  achievementBtn = &theme::RoundButton(
-                        row, "AchievementBtn", "UI/icon_achievement", "成就", Tone::Pink,
-                        [this] { OnClickAchievementBtn(); }, 120)
-                        .GetNode();
+  Node& row = theme::Row(*ancherCenter, "Entrances", {.gap = 18}).Pin(anchor::TopLeft, {24, -250});
+  signInBtn = &AddEntrance(row, "SignInBtn", "UI/icon_signin", "签到", Tone::Sky, [this] { OnClickSignIn(); });
+  achievementBtn = &AddEntrance(row, "AchievementBtn", "UI/icon_achievement", "成就", Tone::Pink, [this] { OnClickAchievementBtn(); });
   AddRedDot(WindowType::UISignIn, *signInBtn);
   AddRedDot(WindowType::Achievement, *achievementBtn);
 }

@@ -52,7 +52,7 @@ void UICollectReward2_PopOut::Build(Node& root) {
   anim = &entrance;
 
   // The hint is the button's face, but a tap anywhere outside the row will do.
-  entrance.hintTxt = &theme::Label(root, "CloseBtn", "点击任意位置领取", Style::Light);
+  entrance.hintTxt = &theme::Label(root, "CloseBtn", "点击空白处领取", Style::Light);
   closeBtn = entrance.CloseBtn = &theme::Tappable(entrance.hintTxt->GetNode().At(0, -420), nullptr);
   closeBtn->hitMargin = 3000;
   closeBtn->greysOut = false;

@@ -126,6 +126,13 @@ TextButton& RoundButton(Node& parent, std::string name, std::string_view sprite,
   return button;
 }
 
+TextButton& Haloed(TextButton& button) {
+  constexpr float kHaloToButton = 160.0f / 136;
+  Node& node = button.GetNode();
+  Icon(node, "Halo", "UI/halo", node.size.x * kHaloToButton).GetNode().SetSiblingIndex(0);
+  return button;
+}
+
 orv::Button& Tappable(Node& node, Action onClick) {
   auto& button = node.Add<orv::Button>(std::move(onClick));
   button.pressedScale = 0.96f;

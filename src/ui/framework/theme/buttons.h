@@ -54,6 +54,8 @@ orv::Button& IconButton(Node& parent, std::string name, std::string_view sprite,
 // A glossy disc with an icon, and a caption across its foot.
 TextButton& RoundButton(Node& parent, std::string name, std::string_view sprite, std::string_view caption,
                         Tone tone, Action onClick, float side = 136);
+// Sets a round button off against the park with a cream rim.
+TextButton& Haloed(TextButton& button);
 // Makes a card, a slot or a picture answer taps.
 orv::Button& Tappable(Node& node, Action onClick);
 
