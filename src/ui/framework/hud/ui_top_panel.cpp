@@ -50,8 +50,10 @@ RollingNumber& AddProduction(Node& row, std::string name, std::string_view icon,
   return text.GetNode().Add<RollingNumber>(std::move(source), "+", *theme::Holder(text).FindChild("Icon"));
 }
 
-Node& AddEntrance(Node& row, std::string name, std::string_view icon, std::string_view caption, Tone tone, Action onClick) {
-  return theme::Haloed(theme::RoundButton(row, std::move(name), icon, caption, tone, std::move(onClick), 116)).GetNode();
+Node& AddEntrance(Node& row, std::string name, std::string_view icon, std::string_view caption, Tone tone,
+                  Action onClick) {
+  return theme::Haloed(theme::RoundButton(row, std::move(name), icon, caption, tone, std::move(onClick), 116))
+      .GetNode();
 }
 
 void OfferVideo(int offer) {
@@ -113,8 +115,10 @@ void UITopPanel::BuildButtons() {
       .GetNode()
       .AnchorTo(anchor::TopRight, {-74, kCounterY + 2});
   Node& row = theme::Row(*ancherCenter, "Entrances", {.gap = 18}).Pin(anchor::TopLeft, {24, -250});
-  signInBtn = &AddEntrance(row, "SignInBtn", "UI/icon_signin", "签到", Tone::Sky, [this] { OnClickSignIn(); });
-  achievementBtn = &AddEntrance(row, "AchievementBtn", "UI/icon_achievement", "成就", Tone::Pink, [this] { OnClickAchievementBtn(); });
+  signInBtn =
+      &AddEntrance(row, "SignInBtn", "UI/icon_signin", "签到", Tone::Sky, [this] { OnClickSignIn(); });
+  achievementBtn = &AddEntrance(row, "AchievementBtn", "UI/icon_achievement", "成就", Tone::Pink,
+                                [this] { OnClickAchievementBtn(); });
   AddRedDot(WindowType::UISignIn, *signInBtn);
   AddRedDot(WindowType::Achievement, *achievementBtn);
 }

@@ -93,7 +93,8 @@ TextButton& PriceButton(Node& parent, std::string name, std::string_view label, 
   Node& column = Column(button.GetNode(), "Lines", {.gap = -8}).At(FaceCenter(options));
   const bool roomy = options.size.y >= (label.empty() ? kButton.y : kBigButton.y);
   Node& row = Row(column, "Legend", {.gap = 8});
-  AddLegend(button, row, label, roomy ? Style::Strong : Style::Caption, options);
+  AddLegend(button, row, label,
+            roomy ? Style::Strong : (options.size.y < kButton.y ? Style::Caption : Style::Light), options);
   row.SetActive(!label.empty());
   const Style priceStyle =
       label.empty() ? (roomy ? Style::Strong : Style::Light) : (roomy ? Style::Light : Style::Caption);

@@ -16,7 +16,7 @@ void AmountLabel::SetItem(ItemType type, int subID) {
 
 void AmountLabel::SetAffordable(bool affordable) {
   // Over a dark outline the red has to be a light one.
-  const Color shortfall = text->style.outline > 0 ? Color::Hex(0xFF8F85) : theme::Lettering(Style::Bad).color;
+  const Color shortfall = text->style.outline > 0 ? Color::Hex(0xFFA69C) : theme::Lettering(Style::Bad).color;
   text->color = affordable ? text->style.color : shortfall;
 }
 
