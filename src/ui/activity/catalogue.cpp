@@ -1,11 +1,26 @@
 // The windows of the side activities and trade. One line each, and one for its header.
 
+#include "ui/activity/achievements/ui_achievement.h"
+#include "ui/activity/offers/ui_ad_reward_pop_out.h"
+#include "ui/activity/offers/ui_contract_pop_out.h"
+#include "ui/activity/rating/ui_rate.h"
+#include "ui/activity/rating/ui_rating_pop_out.h"
+#include "ui/activity/sign_in/ui_sign_in.h"
+#include "ui/activity/tasks/ui_task.h"
+#include "ui/activity/train/ui_train_visit.h"
 #include "ui/framework/window_catalogue.h"
 
 namespace orv {
 
-void AddActivityWindows([[maybe_unused]] WindowCatalogue& catalogue) {
-  // Merchants, capsules, travel, tasks, offers and visitors.
+void AddActivityWindows(WindowCatalogue& catalogue) {
+  catalogue.AddWindow<UITask>(WindowType::UITask, "UITask");
+  catalogue.AddWindow<UITrainVisit>(WindowType::UITrainVist, "UITrainVisit");
+  catalogue.AddWindow<UISignIn>(WindowType::UISignIn, "UISignIn");
+  catalogue.AddWindow<UIAchievement>(WindowType::Achievement, "UIAchievement");
+  catalogue.AddWindow<UIRate>(WindowType::UIRate, "UIRate");
+  catalogue.AddPopOut<UIRating_PopOut>(WindowType::UIRating_PopOut);
+  catalogue.AddPopOut<UIContract_PopOut>(WindowType::UIContract_PopOut);
+  catalogue.AddPopOut<UIAdReward_PopOut>(WindowType::UIAdReward_PopOut);
 }
 
 }  // namespace orv

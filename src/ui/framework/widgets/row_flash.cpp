@@ -26,4 +26,9 @@ void RowFlash::Play(float flashSeconds, float sweepSeconds) {
   });
 }
 
+void RowFlash::Reset() {
+  tween::Kill(*shiningBG, true);
+  tween::Kill(*shiningStrip, true);
+}
+
 }  // namespace orv

@@ -17,6 +17,8 @@ class RowFlash : public Component {
 
   void OnAttach() override;
   void Play(float flashSeconds = 0.5f, float sweepSeconds = 0.4f);
+  // Ends it at once.
+  void Reset();
 };
 
 }  // namespace orv

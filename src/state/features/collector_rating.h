@@ -1,0 +1,20 @@
+// Being rated by the collectors' committee: the fee, the verdict, the rank and its reward.
+#pragma once
+
+namespace orv::CollectorRating {
+
+inline constexpr int kBestRank = 1;
+inline constexpr int kLastRank = 100;
+
+bool IsTopLevel();
+int Price();
+// Pays the fee, which the caller has checked, and scores the park. True when that earns the next level.
+bool Rate();
+// Where the last total stands between the lowest that passes the level now held and its standard.
+int Rank();
+// Sends the reward of the level now held to the reward pop-out. A better rank gets more.
+void SendReward();
+// The committee leaves, until its next visit.
+void EndOffer();
+
+}  // namespace orv::CollectorRating
