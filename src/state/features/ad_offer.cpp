@@ -24,7 +24,8 @@ AdOffer AdOffer::Make(const AdEventInfo& row, bool isFromPopOutAd) {
     return RoundToInt(share * static_cast<float>(amount));
   };
   if (offer.rewardType == ItemType::Coin) {
-    offer.rewardNum = scaled(ClampToInt(int64_t{Game().TotalCoinProduct()} * DBase::SValue().adEventCoinRatio));
+    offer.rewardNum =
+        scaled(ClampToInt(int64_t{Game().TotalCoinProduct()} * DBase::SValue().adEventCoinRatio));
   } else if (offer.rewardType == ItemType::MHTicket) {
     offer.rewardNum = scaled(FunctionScript::GetAPopOutADTicket());
   } else if (offer.rewardType == ItemType::Collection) {

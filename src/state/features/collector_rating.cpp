@@ -68,7 +68,8 @@ void SendReward() {
   const RateInfo& level = DBase::allRates()[Record().level];
   CollectReward2Args reward{.source = kSource};
   for (size_t i = 0; i < level.rewardItems.size(); ++i)
-    reward.rewardItems[static_cast<ItemType>(level.rewardItems[i])] = RoundToInt(multiplier * level.rewardNums.at(i));
+    reward.rewardItems[static_cast<ItemType>(level.rewardItems[i])] =
+        RoundToInt(multiplier * level.rewardNums.at(i));
   EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, reward);
 }
 

@@ -16,8 +16,8 @@ constexpr int kFirstTour = 0;
 
 Terms Offer(bool isInitial) {
   const auto& tuning = DBase::SValue();
-  const int byIncome =
-      ClampToInt(int64_t{FunctionScript::GetTotalRoomMhTicketProduct()} * tuning.followingContractTicketRatio);
+  const int byIncome = ClampToInt(int64_t{FunctionScript::GetTotalRoomMhTicketProduct()} *
+                                  tuning.followingContractTicketRatio);
   return {.moneyNum = isInitial ? tuning.initInvestCoin : 0,
           .ticketNum = std::max(byIncome, tuning.initInvestTicket)};
 }

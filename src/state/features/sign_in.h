@@ -8,8 +8,8 @@ namespace orv::SignIn {
 inline constexpr int kDaysAWeek = 7;
 
 struct Page {
-  int weekNum = 0;           // from 0
-  int marked = 0;            // how many of its days are signed
+  int weekNum = 0;         // from 0
+  int marked = 0;          // how many of its days are signed
   std::optional<int> lit;  // the next day to sign, when it is on this page
 };
 

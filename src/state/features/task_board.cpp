@@ -14,8 +14,8 @@ namespace {
 
 void Report(const TaskInfo& task) {
   using namespace UserAnalyticsSystem;
-  Event(Event_task_completed, {{Property_id, task.id}, {Property_level, task.lv}, {Property_order, task.order}},
-        true);
+  Event(Event_task_completed,
+        {{Property_id, task.id}, {Property_level, task.lv}, {Property_order, task.order}}, true);
   UserAdd({{Property_User_totaltask, 1}});
 }
 

@@ -49,7 +49,7 @@ void SingleAchievementItem::OnAttach() {
   Node& shelf = theme::Wide(GetNode(), 256);
   theme::Cover(shelf, "Shelf", "Achievements/shelf");
   BuildTrophy(shelf);
-  des = &theme::TextBox(shelf, "Description", "", Style::Light, {440, 108}, Align::Left);
+  des = &theme::TextBox(shelf, "Description", "", Style::Light, {440, 108}, Align::Start);
   des->color = theme::kSunlight;
   des->GetNode().Pin(anchor::TopLeft, {232, -26});
   progressFill = &theme::Bar(shelf, "Progress", {430, 42}, Tone::Butter);
@@ -67,7 +67,8 @@ void SingleAchievementItem::BuildTrophy(Node& shelf) {
 }
 
 void SingleAchievementItem::BuildRewardBtn(Node& shelf) {
-  rewardBtn = &theme::Button(shelf, "RewardBtn", "", [this] { OnClickRewardBtn(); }, {.tone = Tone::Butter, .size = {196, 164}});
+  rewardBtn = &theme::Button(shelf, "RewardBtn", "", [this] { OnClickRewardBtn(); },
+                             {.tone = Tone::Butter, .size = {196, 164}});
   rewardBtn->greysOut = false;
   rewardBtn->faces.disabled = RequireSprite("Achievements/niche");
   Node& button = rewardBtn->GetNode().AnchorTo(anchor::Right, {-124, 12});
@@ -76,7 +77,8 @@ void SingleAchievementItem::BuildRewardBtn(Node& shelf) {
   rewardIconImg->GetNode().At(0, 28);
   rewardNumTxt = &theme::Line(button, "Amount", "", Style::Body, 160);
   rewardNumTxt->GetNode().At(0, -30);
-  claimTag_ = &theme::Float(theme::Holder(theme::Tag(button, "Tag", "领取", Tone::Coral)), anchor::Top, {0, 6});
+  claimTag_ =
+      &theme::Float(theme::Holder(theme::Tag(button, "Tag", "领取", Tone::Coral)), anchor::Top, {0, 6});
   finishTxtTrans = &theme::Picture(button, "Finished", "Achievements/finished").GetNode().At(0, 24);
 }
 
@@ -97,7 +99,9 @@ void SingleAchievementItem::SetBaseInfos(int currentNum) {
   emblem_->SetSprite(emblem ? *emblem : "UI/star");
 
   using enum AchievementStatus;
-  m_Status = currentNum < info->number ? Going : Achievements::IsFinished(info->achieveType) ? Finished : TobeClaimed;
+  m_Status = currentNum < info->number                     ? Going
+             : Achievements::IsFinished(info->achieveType) ? Finished
+                                                           : TobeClaimed;
 }
 
 void SingleAchievementItem::SetAppearence() {

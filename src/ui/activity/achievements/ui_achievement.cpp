@@ -14,15 +14,17 @@ namespace orv {
 void UIAchievement::Build(Node& root) {
   constexpr float kTopOfCabinet = 300;
   Node& body = theme::Page(root, {.title = "成就墙", .tone = Tone::Orange, .close = &closeBtn});
-  Node& cabinet = theme::Surface(body, "Cabinet", "Achievements/cabinet").Stretch({20, kTopOfCabinet, 20, 16});
+  Node& cabinet =
+      theme::Surface(body, "Cabinet", "Achievements/cabinet").Stretch({20, kTopOfCabinet, 20, 16});
   Node& display = theme::Picture(body, "Display", "Achievements/display").GetNode();
   display.Pin(anchor::Top, {0, 14});
   theme::Sparkles(display, "Sparkles", {900, 240});
 
   scrollRect = &theme::ScrollList(cabinet.AddChild("Inside").Stretch({36, 60, 36, 56}), "List", 4);
-  achievementItems.Init(scrollRect->Content(), Const::SingleAchievementItem, [this](SingleAchievementItem& item, int) {
-    item.OnClickRewardAct = [this](SingleAchievementItem& claimed) { OnClickFinishType(claimed); };
-  });
+  achievementItems.Init(
+      scrollRect->Content(), Const::SingleAchievementItem, [this](SingleAchievementItem& item, int) {
+        item.OnClickRewardAct = [this](SingleAchievementItem& claimed) { OnClickFinishType(claimed); };
+      });
 }
 
 int UIAchievement::openS() const {
@@ -54,7 +56,8 @@ void UIAchievement::Reorder() {
   for (const int type : gd->progress.finishedAchieveType) {
     if (achives.contains(type)) AddOnce(types, type);
   }
-  achievementItems.Show(types, [this](SingleAchievementItem& item, int type) { item.SetAchievement(achives.at(type)); });
+  achievementItems.Show(
+      types, [this](SingleAchievementItem& item, int type) { item.SetAchievement(achives.at(type)); });
   Achievements::SettleRedDot();
 }
 

@@ -29,13 +29,16 @@ void UIAdReward_PopOut::Build(Node& root) {
   Node& reward = theme::Row(card, "Reward", {.gap = 30}).At(0, 6);
   Node& stamp = theme::Picture(reward, "Stamp", "Offers/stamp").GetNode();
   rewardIcon = &theme::Icon(stamp, "Icon", "", 140);
-  rewardIconShard = &theme::Float(theme::Icon(stamp, "Shard", "UI/shard", 76).GetNode(), anchor::TopRight, {-26, -26});
+  rewardIconShard =
+      &theme::Float(theme::Icon(stamp, "Shard", "UI/shard", 76).GetNode(), anchor::TopRight, {-26, -26});
   rewardNumTxt = &theme::Label(reward, "Amount", "", Style::Gold);
 
   Node& buttons = theme::Row(card, "Buttons").At(0, -240);
-  theme::Button(buttons, "GiveUpBtn", "不用了", [this] { GiveUpAD(); }, {.tone = Tone::Orange, .size = {280, 132}});
-  theme::Pulse(theme::AdButton(buttons, "WatchAdBtn", "免费领取", [this] { OnClickWatchAd(); }, {420, 132}).GetNode(),
-               0.04f);
+  theme::Button(buttons, "GiveUpBtn", "不用了", [this] { GiveUpAD(); },
+                {.tone = Tone::Orange, .size = {280, 132}});
+  theme::Pulse(
+      theme::AdButton(buttons, "WatchAdBtn", "免费领取", [this] { OnClickWatchAd(); }, {420, 132}).GetNode(),
+      0.04f);
 }
 
 int UIAdReward_PopOut::openS() const {

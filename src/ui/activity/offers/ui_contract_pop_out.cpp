@@ -15,7 +15,9 @@ using AllExtension::ToLocal;
 Text& AddGrant(Node& row, std::string name, ItemType type, Tone tone) {
   Node& slot = theme::Slot(row, std::move(name), tone, 220).GetNode();
   theme::Rays(slot, "Rays", 220, theme::ColorOf(Tone::Butter));
-  theme::Bob(theme::Picture(slot, "Icon", FunctionScript::GetItemIconByType(type), {150, 150}).GetNode().At(0, 10), 4);
+  theme::Bob(
+      theme::Picture(slot, "Icon", FunctionScript::GetItemIconByType(type), {150, 150}).GetNode().At(0, 10),
+      4);
   Text& amount = theme::Line(slot, "Amount", "", Style::Strong, 250);
   amount.GetNode().At(0, -96);
   return amount;
@@ -40,8 +42,8 @@ void UIContract_PopOut::Build(Node& root) {
   coinPack = &theme::Holder(*coinNumTxt);
   ticketPack = &theme::Holder(*ticketNumTxt);
 
-  theme::Line(paper, "Giver", "投资方", Style::Small, 130, Align::Left).GetNode().At(-270, -310);
-  theme::Line(paper, "Taker", "园　长", Style::Small, 130, Align::Left).GetNode().At(-270, -420);
+  theme::Line(paper, "Giver", "投资方", Style::Small, 130, Align::Start).GetNode().At(-270, -310);
+  theme::Line(paper, "Taker", "园　长", Style::Small, 130, Align::Start).GetNode().At(-270, -420);
   seal_ = &theme::Picture(paper, "Seal", "Contract/seal");
   seal_->GetNode().At(262, -392);
   theme::Sway(theme::Picture(paper, "Quill", "Contract/quill").GetNode().At(-10, -436), 5, 1.4f);
@@ -64,8 +66,9 @@ void UIContract_PopOut::ShowContent(bool isInitial) {
   coinPack->SetActive(isInitial);
   const std::string offer = (terms_.moneyNum != 0 ? Format(ToLocal("金币×{0},"), terms_.moneyNum) : "") +
                             Format(ToLocal("盲盒券×{0}"), terms_.ticketNum);
-  desText->text = Format("{0}\n{1}\n{2}", ToLocal("我们将给您的乐园投资"), AllExtension::WrapColorDeco(offer, "FEC431"),
-                         ToLocal("希望您将盲盒乐园打造的更加美丽, 加油!"));
+  desText->text =
+      Format("{0}\n{1}\n{2}", ToLocal("我们将给您的乐园投资"), AllExtension::WrapColorDeco(offer, "FEC431"),
+             ToLocal("希望您将盲盒乐园打造的更加美丽, 加油!"));
 }
 
 void UIContract_PopOut::StampSeal() {

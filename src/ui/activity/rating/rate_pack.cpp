@@ -23,7 +23,8 @@ void UIRating_PopOut_RatePack::Build(const ScorePart& part, const std::vector<co
 
 void UIRating_PopOut_RatePack::AddRow(const char* icon, const char* title) {
   constexpr float kIconSide = 68;
-  Node& row = theme::Wide(theme::Row(GetNode(), "Row" + std::to_string(titles.size()), {.gap = 14}), icon ? 76 : 57);
+  Node& row =
+      theme::Wide(theme::Row(GetNode(), "Row" + std::to_string(titles.size()), {.gap = 14}), icon ? 76 : 57);
   if (icon) {
     theme::Icon(row, "Icon", icon, kIconSide);
   } else {

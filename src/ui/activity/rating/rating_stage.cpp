@@ -27,7 +27,8 @@ void RatingStage::OnAttach() {
     Node& judge = stage.AddChild("Judge").At(place * 272, -268);
     cards_[i] = &theme::Picture(judge, "Card", "", {130, 400});
     theme::Sway(cards_[i]->GetNode().At(104, -70), 6, 0.9f + 0.1f * place);
-    theme::Bob(theme::Picture(judge, "Figure", Format("Rating/judge_{0}", i)).GetNode(), 3, 1.9f + 0.3f * place);
+    theme::Bob(theme::Picture(judge, "Figure", Format("Rating/judge_{0}", i)).GetNode(), 3,
+               1.9f + 0.3f * place);
   }
   theme::Picture(stage, "Desk", "Rating/desk").GetNode().At(0, -400);
 }

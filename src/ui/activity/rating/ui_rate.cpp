@@ -65,7 +65,8 @@ void UIRate::SetBasePanel() {
   const CollectorRateStruct& rate = rateStruct();
   stage_->ShowLevel(rate.level);
   ratePriceTxt->Set(CollectorRating::Price());
-  const std::array scores{rate.totalScore, rate.roomScore, rate.toyScore[0], rate.badgeScore[0], rate.otherScore.rate[0]};
+  const std::array scores{rate.totalScore, rate.roomScore, rate.toyScore[0], rate.badgeScore[0],
+                          rate.otherScore.rate[0]};
   for (size_t i = 0; i < scores.size(); ++i) ratedetailNums[i]->text = std::to_string(scores[i]);
 }
 
@@ -87,7 +88,8 @@ void UIRate::SetStatPanel() {
 }
 
 void UIRate::OnClickNormalRate() {
-  if (gd->Money() < CollectorRating::Price()) return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+  if (gd->Money() < CollectorRating::Price())
+    return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
   const bool passed = rewardDue_ = CollectorRating::Rate();
   CloseWindow();
   SendEvent(EventCode::ShowRatePopOut, WhileAlive(*this, [this, passed] { ShowResult(passed); }));

@@ -23,11 +23,14 @@ void UIRate::Build(Node& root) {
   Node& bg = root.AddChild("BG").Sized(980, 1630).At(0, -24);
   theme::Board(bg, "Board", kBoard - Vec2(30, 0)).Pin(anchor::Bottom);
   stage_ = &bg.AddChild("Stage").Pin(anchor::Top).Add<RatingStage>();
-  theme::Float(theme::Holder(theme::Ribbon(bg, "Title", "收藏家评级", Tone::Butter, 660)), anchor::Top, {0, -8});
+  theme::Float(theme::Holder(theme::Ribbon(bg, "Title", "收藏家评级", Tone::Butter, 660)), anchor::Top,
+               {0, -8});
   BuildScores(bg);
 
   rateBtnPack = &theme::Float(bg.AddChild("RateBtnPack"), anchor::Bottom, kFoot);
-  ratePriceTxt = theme::PriceButton(*rateBtnPack, "RateBtn", "开始评级", ItemType::Coin, [this] { OnClickNormalRate(); }).price;
+  ratePriceTxt = theme::PriceButton(*rateBtnPack, "RateBtn", "开始评级", ItemType::Coin, [this] {
+                   OnClickNormalRate();
+                 }).price;
   theme::Pulse(*rateBtnPack, 0.03f);
   fullLevelHint = &theme::Float(theme::Row(bg, "FullLevelHint", {.gap = 14}), anchor::Bottom, kFoot);
   theme::Icon(*fullLevelHint, "Crown", "UI/hidden", 84);
@@ -50,7 +53,8 @@ void UIRate::BuildScores(Node& bg) {
   Node& parts = theme::Row(*scores_, "Parts", {.gap = 14}).At(0, 18);
   for (size_t i = 0; i < kScoreParts.size(); ++i) {
     const ScorePart& part = kScoreParts[i];
-    Node& card = theme::AsColumn(theme::Card(parts, "Part", part.tone, {202, 270}), {.gap = 4, .padding = {.bottom = 8}});
+    Node& card = theme::AsColumn(theme::Card(parts, "Part", part.tone, {202, 270}),
+                                 {.gap = 4, .padding = {.bottom = 8}});
     theme::Icon(card, "Icon", part.icon, 110);
     theme::Line(card, "Name", part.name, Style::Small, 170);
     ratedetailNums[i + 1] = &theme::Line(card, "Number", "", Style::Heading, 170);
@@ -71,7 +75,9 @@ void UIRate::BuildSuccessPage(Node& bg) {
   theme::Label(place, "After", "名", Style::Strong);
   theme::Label(page, "Title", "恭喜，评级通过！", Style::Gold).GetNode().At(0, 240);
 
-  claimBtn = &theme::Button(page, "ClaimBtn", "领取奖励", [this] { OnClickClaimRewardBtn(); }, {.size = {440, 144}}).GetNode();
+  claimBtn =
+      &theme::Button(page, "ClaimBtn", "领取奖励", [this] { OnClickClaimRewardBtn(); }, {.size = {440, 144}})
+           .GetNode();
   theme::Pulse(theme::Float(*claimBtn, anchor::Bottom, kFoot), 0.04f);
   successEffect = &bg.AddChild("SuccessEffect").Stretch();
   for (const Vec2 at : {Vec2(-300, 0), Vec2(300, 0), Vec2(0, 460)})
@@ -85,8 +91,12 @@ void UIRate::BuildFailPage(Node& bg) {
   theme::Label(page, "Title", "还差一点点……", Style::Title).GetNode().At(0, 236);
   theme::Bob(theme::Picture(page, "Guide", "UI/guide", {290, 310}).GetNode().At(-290, 24), 4);
   Node& advice = theme::Card(page, "Advice", Tone::Sky, {540, 270}).At(140, 18);
-  theme::TextBox(advice, "Text", "这次没能通过评级。\n多收集玩偶和徽章，\n把收藏屋布置得更漂亮，\n评委们过一阵还会再来！", Style::Body, {480, 220});
-  theme::Float(theme::Button(page, "KnowBtn", "知道了", [this] { OnClickKnowBtn(); }, {.tone = Tone::Orange, .size = {400, 144}}).GetNode(),
+  theme::TextBox(advice, "Text",
+                 "这次没能通过评级。\n多收集玩偶和徽章，\n把收藏屋布置得更漂亮，\n评委们过一阵还会再来！",
+                 Style::Body, {480, 220});
+  theme::Float(theme::Button(page, "KnowBtn", "知道了", [this] { OnClickKnowBtn(); },
+                             {.tone = Tone::Orange, .size = {400, 144}})
+                   .GetNode(),
                anchor::Bottom, kFoot);
 }
 

@@ -14,7 +14,8 @@ enum Pack { kRooms, kToys, kBadges, kOther };
 // A remark gets a line only when the judges made one.
 std::vector<int> LinesOf(const OtherRateStruct& other, UIRating_PopOut_RatePack& pack) {
   std::vector<int> lines{other.rate[0], other.rate[1], other.rate[2]};
-  for (const auto& [remark, points] : {std::pair(other.negStr, other.rate[3]), {other.posStr, other.rate[4]}}) {
+  for (const auto& [remark, points] :
+       {std::pair(other.negStr, other.rate[3]), {other.posStr, other.rate[4]}}) {
     if (remark.empty()) continue;
     pack.titles.at(lines.size())->text = AllExtension::ToLocal(remark) + " :";
     lines.push_back(points);
@@ -26,7 +27,11 @@ std::vector<int> LinesOf(const OtherRateStruct& other, UIRating_PopOut_RatePack&
 
 void UIRating_PopOut::Build(Node& root) {
   bg = &theme::Frame(root, "BG",
-                     {.title = "评分明细", .tone = Tone::Lilac, .size = {920, 1580}, .close = &closeBtn, .crest = "Rating/judges"});
+                     {.title = "评分明细",
+                      .tone = Tone::Lilac,
+                      .size = {920, 1580},
+                      .close = &closeBtn,
+                      .crest = "Rating/judges"});
   Node& sheet = theme::AsColumn(theme::Flexible(theme::Wide(theme::Panel(*bg, "Sheet"))),
                                 {.gap = 6, .padding = Insets::All(16), .align = anchor::Top});
   const std::array<std::vector<const char*>, 4> lines{{
@@ -36,7 +41,8 @@ void UIRating_PopOut::Build(Node& root) {
       {"乐园设施 :", "名人欧仔 :", "", ""},
   }};
   for (size_t i = 0; i < packs.size(); ++i) {
-    packs[i] = &theme::Card(sheet, "Pack" + std::to_string(i), kScoreParts[i].tone).Add<UIRating_PopOut_RatePack>();
+    packs[i] =
+        &theme::Card(sheet, "Pack" + std::to_string(i), kScoreParts[i].tone).Add<UIRating_PopOut_RatePack>();
     packs[i]->Build(kScoreParts[i], lines[i]);
   }
 

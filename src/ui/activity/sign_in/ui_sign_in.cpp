@@ -63,8 +63,12 @@ void UISignIn::SingleFrameStruct::Build(Node& parent, int index) {
   if (last) theme::Sparkles(gift, "Sparkles", {520, 190});
 
   signedMask = &card->AddChild("SignedMask").Stretch();
-  theme::Cover(*signedMask, "Wash", "UI/rounded", {4, 4, 4, 10}).color = theme::ColorOf(Tone::Cream).WithAlpha(0.66f);
-  theme::Picture(*signedMask, "Stamp", "SignIn/stamp").GetNode().At(gift.position).Rotated(index % 2 == 0 ? 12 : -9);
+  theme::Cover(*signedMask, "Wash", "UI/rounded", {4, 4, 4, 10}).color =
+      theme::ColorOf(Tone::Cream).WithAlpha(0.66f);
+  theme::Picture(*signedMask, "Stamp", "SignIn/stamp")
+      .GetNode()
+      .At(gift.position)
+      .Rotated(index % 2 == 0 ? 12 : -9);
   rim = &theme::Cover(*card, "Rim", "UI/highlight", {-18, -18, -18, -12}).GetNode();
   theme::Pulse(*rim, 0.015f);
   dayTxt = &theme::Tag(*card, "Day", "", kDayTones[index]);
@@ -85,7 +89,8 @@ void UISignIn::SingleFrameStruct::Show(const SignInInfo& day, bool isSigned, boo
 void UISignIn::Build(Node& root) {
   theme::Veil(root);
   Node& bg = root.AddChild("BG").Sized(960, 1500).At(0, -70);
-  theme::Bob(theme::Picture(bg, "Friends", "SignIn/friends").GetNode().AnchorTo(anchor::Top, {0, 50}), 6, 2.2f);
+  theme::Bob(theme::Picture(bg, "Friends", "SignIn/friends").GetNode().AnchorTo(anchor::Top, {0, 50}), 6,
+             2.2f);
   theme::Surface(bg, "Page", "SignIn/page").Stretch();
   theme::Float(theme::Picture(bg, "Header", "SignIn/header").GetNode(), anchor::Top, {0, -100});
   theme::Float(theme::Line(bg, "Title", "每日签到", Style::Display, 520).GetNode(), anchor::Top, {0, -136});
@@ -96,7 +101,8 @@ void UISignIn::Build(Node& root) {
   for (int k = 0; k < SignIn::kDaysAWeek; ++k) frameStructs[k].Build(days, k);
 
   constexpr Vec2 kFoot{0, 136};
-  signInBtn = &theme::Button(bg, "SignInBtn", "签 到", [this] { OnClickSignInBtn(); }, {.size = {440, 140}}).GetNode();
+  signInBtn = &theme::Button(bg, "SignInBtn", "签 到", [this] { OnClickSignInBtn(); }, {.size = {440, 140}})
+                   .GetNode();
   theme::Pulse(theme::Float(*signInBtn, anchor::Bottom, kFoot), 0.04f);
   Node& hint = theme::Float(theme::Row(bg, "SignInHint", {.gap = 14}), anchor::Bottom, kFoot);
   theme::Icon(hint, "Check", "UI/check_disc", 70);

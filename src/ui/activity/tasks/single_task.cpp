@@ -37,7 +37,7 @@ void SingleTask_UITask::Bind(UITask& window, int slot) {
   Node& tape = theme::Picture(note, "Tape", Format("Tasks/tape_{0}", slot)).GetNode();
   theme::Float(tape, anchor::Top, {0, -4}).Rotated(slot % 2 == 0 ? 3 : -3);
   BuildReward(note);
-  contentTxt = &theme::TextBox(note, "Content", "", Style::Number, {520, 116}, Align::Left);
+  contentTxt = &theme::TextBox(note, "Content", "", Style::Number, {520, 116}, Align::Start);
   contentTxt->GetNode().Pin(anchor::TopLeft, {244, -38});
   progress_ = &theme::Bar(note, "Progress", {288, 52});
   progress_->GetNode().Pin(anchor::BottomLeft, {240, 62});
@@ -47,13 +47,15 @@ void SingleTask_UITask::Bind(UITask& window, int slot) {
 }
 
 void SingleTask_UITask::BuildReward(Node& note) {
-  Node& slot = theme::Slot(note, "Reward", kNoteTones[orderIndex], 184).GetNode().AnchorTo(anchor::Left, {126, 12});
+  Node& slot =
+      theme::Slot(note, "Reward", kNoteTones[orderIndex], 184).GetNode().AnchorTo(anchor::Left, {126, 12});
   rays_ = &theme::Rays(slot, "Rays", 190, theme::ColorOf(Tone::Butter));
   rewardIconImg = &theme::Icon(slot, "Icon", "", 122);
   rewardIconImg->GetNode().At(0, 8);
   rewardNumTxt = &theme::Line(slot, "Amount", "", Style::Light, 200);
   rewardNumTxt->GetNode().At(0, -82);
-  doneMark_ = &theme::Float(theme::Icon(slot, "Done", "UI/check_disc", 76).GetNode(), anchor::TopLeft, {12, -10});
+  doneMark_ =
+      &theme::Float(theme::Icon(slot, "Done", "UI/check_disc", 76).GetNode(), anchor::TopLeft, {12, -10});
 }
 
 void SingleTask_UITask::UpdateTaskInfo() {
@@ -66,8 +68,10 @@ void SingleTask_UITask::UpdateTaskInfo() {
 
   isTaskFinish = TaskBoard::IsReady(info->id);
   button_->label->text = ToLocal(isTaskFinish ? "领 取" : "前 往");
-  button_->SetFace(ResourceManager::LoadSprite(LoadedResourceType::Icon, isTaskFinish ? "按钮" : "按钮_橙色"));
-  progress_->Set(isTaskFinish ? info->value : ValueOrZero(Game().progress.taskProgress, info->id), info->value);
+  button_->SetFace(
+      ResourceManager::LoadSprite(LoadedResourceType::Icon, isTaskFinish ? "按钮" : "按钮_橙色"));
+  progress_->Set(isTaskFinish ? info->value : ValueOrZero(Game().progress.taskProgress, info->id),
+                 info->value);
   doneMark_->SetActive(isTaskFinish);
   rays_->SetEnabled(isTaskFinish);
   pulse_->SetEnabled(isTaskFinish);

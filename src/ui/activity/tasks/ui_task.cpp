@@ -31,8 +31,8 @@ void UITask::Build(Node& root) {
 
   Node& clip = theme::Float(theme::Picture(board, "Clip", "Tasks/clip").GetNode(), anchor::Top, {0, 10});
   theme::Line(clip, "Title", "乐园任务", Style::Title, 360).GetNode().At(0, -42);
-  theme::Float(theme::Label(board, "Hint", "一件一件来，乐园会越来越热闹", Style::Small).GetNode(), anchor::Top,
-               {0, -176});
+  theme::Float(theme::Label(board, "Hint", "一件一件来，乐园会越来越热闹", Style::Small).GetNode(),
+               anchor::Top, {0, -176});
 
   Node& rows = theme::Column(board, "Rows", {.gap = 34}).Pin(anchor::Top, {0, -240});
   taskList.Init(rows, "SingleTask", [this](SingleTask_UITask& row, int index) { row.Bind(*this, index); });

@@ -28,7 +28,8 @@ void UITrainVisit::Build(Node& root) {
   Node& bg = root.AddChild("BG").Sized(960, 1460).At(0, -30);
   Node& station = bg.AddChild("Station").Pin(anchor::Top);
   station_ = &station.Add<StationScene>();
-  theme::Float(theme::Holder(theme::Ribbon(station, "Title", "观光电车", Tone::Coral, 620)), anchor::Top, {0, -6});
+  theme::Float(theme::Holder(theme::Ribbon(station, "Title", "观光电车", Tone::Coral, 620)), anchor::Top,
+               {0, -6});
   BuildTicket(theme::Picture(bg, "Ticket", "Train/ticket").GetNode().At(0, -236).Rotated(2));
 
   startTrainBtnPack = &theme::Float(theme::Row(bg, "HorizontalPack"), anchor::Bottom, kFoot);
@@ -36,8 +37,9 @@ void UITrainVisit::Build(Node& root) {
                              {.size = {460, 160}, .icon = "UI/icon_train"})
                    .GetNode(),
                0.04f);
-  Node& wait = theme::Float(theme::AsRow(theme::Board(bg, "NextTrain", {800, 150}), {.gap = 16, .padding = {.bottom = 10}}),
-                            anchor::Bottom, kFoot);
+  Node& wait = theme::Float(
+      theme::AsRow(theme::Board(bg, "NextTrain", {800, 150}), {.gap = 16, .padding = {.bottom = 10}}),
+      anchor::Bottom, kFoot);
   theme::Sway(theme::Icon(wait, "Clock", "UI/clock", 84).GetNode(), 8, 1);
   nextTrainTimeTxt = &theme::Label(wait, "Time", "", Style::Heading);
 
@@ -60,7 +62,9 @@ void UITrainVisit::BuildTicket(Node& ticket) {
   const int runs = DBase::SValue().ticketTimes;
   for (int i = 0; i < runs; ++i) {
     const float side = std::min(kPunchSide, kPunchRoom / static_cast<float>(runs) - 8);
-    punches_.push_back(&theme::Icon(theme::Icon(row, "Stop", "Train/stop", side).GetNode(), "Punch", "Train/punch", side).GetNode());
+    punches_.push_back(
+        &theme::Icon(theme::Icon(row, "Stop", "Train/stop", side).GetNode(), "Punch", "Train/punch", side)
+             .GetNode());
   }
 }
 
@@ -112,7 +116,8 @@ void UITrainVisit::StopTimer() {
 }
 
 void UITrainVisit::OnClickStartTrain() {
-  if (!TrainRide::HasRunsLeftToday()) return SendEvent(EventCode::ShowWarningContent, "每日发车次数已到达上限");
+  if (!TrainRide::HasRunsLeftToday())
+    return SendEvent(EventCode::ShowWarningContent, "每日发车次数已到达上限");
   StartTrain();
 }
 
