@@ -45,8 +45,8 @@ void UIBottomPanel::BuildBoxButton(Node& root, float floor) {
   Node& boxes = theme::Picture(button, "Boxes", "UI/box_fan").GetNode().At(0, 120);
   boxes.Get<Image>()->takesHits = true;
   theme::Bob(boxes, 4, 2.4f);
-  theme::Label(button, "Text", "盲盒", Style::Display).GetNode().At(0, 0);
   theme::Sparkles(button, "Sparkles", {380, 240}).GetNode().At(0, 60);
+  theme::Label(button, "Text", "盲盒", Style::Display);
   AddRedDot(WindowType::VendorMachine, button);
 }
 
