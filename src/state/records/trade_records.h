@@ -22,6 +22,7 @@ struct GoodsInfo {
   int merchantID = 0;
   ORV_FIELDS(limitedTimes, type, subID, number, isBought, merchantID);
 
+  bool IsUsedUp() const { return isBought && limitedTimes; }
   void SetGoods(ItemType goodsType, int goodsNumber, int id, int merchant);
   void SetGoods(ItemType goodsType, int goodsNumber, int merchant);
 };
@@ -72,11 +73,14 @@ struct BuyerStruct {
 
 // A consignment slot's toy (assembledMH when set, else mhID) and its bidders.
 struct BidStruct {
+  static constexpr int kMostBuyers = 3;
+
   int mhID = 0;
   std::optional<AssembledMH> assembledMH;
   std::vector<BuyerStruct> buyers;
   ORV_FIELDS(mhID, assembledMH, buyers);
 
+  bool IsFull() const { return std::ssize(buyers) >= kMostBuyers; }
   const BuyerStruct& GenerateABuyer(int mhQuality, bool highLevel);
   // Gives the toy back; the caller empties the slot.
   void Unlist() const;

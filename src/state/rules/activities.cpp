@@ -5,6 +5,7 @@
 #include "core/helpers/containers.h"
 #include "core/services/user_analytics_system.h"
 #include "core/time/game_time.h"
+#include "state/features/capsules.h"
 #include "state/game_manager.h"
 #include "state/rules/achievement_system.h"
 #include "state/rules/checked.h"
@@ -16,8 +17,6 @@ namespace orv {
 namespace {
 
 using namespace UserAnalyticsSystem;
-
-constexpr int kFreeMachine = 1;
 
 void RewardAd(const Action& finalAct) {
   ++Game().recNums.adTimes;
@@ -37,7 +36,8 @@ void GachaProgress::ReSet() {
 }
 
 void GachaProgress::FinishCountDown() const {
-  if (remainedTimes > 0 && id == kFreeMachine) Game().progress.ChangeRedDotHint(WindowType::UIGacha);
+  if (remainedTimes > 0 && id == Capsules::kFreeMachine)
+    Game().progress.ChangeRedDotHint(WindowType::UIGacha);
 }
 
 void GameManager::RefreshGacha() {

@@ -33,10 +33,16 @@ bool IsArmed(std::string_view key) {
   return Game().progress.impromptuEvents.contains(key);
 }
 
-std::optional<TimeSpan> TimeLeft(std::string_view key) {
+std::optional<DateTime> DueAt(std::string_view key) {
   const FixTimeEvent* deadline = Game().progress.impromptuEvents.Find(key);
   if (!deadline) return std::nullopt;
-  return deadline->dl_TriggerTime - FunctionScript::GetCurrentTime();
+  return deadline->dl_TriggerTime;
+}
+
+std::optional<TimeSpan> TimeLeft(std::string_view key) {
+  const std::optional<DateTime> due = DueAt(key);
+  if (!due) return std::nullopt;
+  return *due - FunctionScript::GetCurrentTime();
 }
 
 void ArmIn(std::string_view key, TimeSpan wait) {

@@ -18,6 +18,8 @@ std::string BuyerKey(int slot);
 std::string UnlistKey(int slot);
 
 bool IsArmed(std::string_view key);
+// Nothing when the key is not armed. It changes when a recurring deadline fires.
+std::optional<DateTime> DueAt(std::string_view key);
 // Nothing when the key is not armed. Negative between its expiry and the clock's next tick.
 std::optional<TimeSpan> TimeLeft(std::string_view key);
 // Arms the key, or moves it, to that long from now.

@@ -20,7 +20,6 @@ using EventManager::OnSendEvent;
 
 constexpr int kSoundGateTakings = 59;
 constexpr float kNormalBalloonShare = 0.5f;  // Once special balloons are unlocked.
-constexpr size_t kMostBuyers = 3;
 
 GameManager& Manager() {
   return GameManager::Instance();
@@ -182,7 +181,7 @@ struct RefresherBuyerTimer : TimerFuncBase {
     const std::optional<BidStruct>& bid = Game().progress.mhSellingBids[Slot];
     if (!bid) return;
     Game().GenerateABuyer(Slot);
-    if (bid->buyers.size() < kMostBuyers) {
+    if (!bid->IsFull()) {
       Deadline::ArmIn(title(), TimeSpan::FromMinutes(DBase::SValue().buyerRefreshCD));
     }
   }

@@ -8,6 +8,10 @@
 #include "ui/activity/sign_in/ui_sign_in.h"
 #include "ui/activity/tasks/ui_task.h"
 #include "ui/activity/train/ui_train_visit.h"
+#include "ui/activity/capsules/ui_gacha.h"
+#include "ui/activity/capsules/ui_gacha_content_pop_out.h"
+#include "ui/activity/dealer/ui_fashion_man.h"
+#include "ui/activity/merchant/ui_merchant.h"
 #include "ui/framework/window_catalogue.h"
 
 namespace orv {
@@ -21,6 +25,10 @@ void AddActivityWindows(WindowCatalogue& catalogue) {
   catalogue.AddPopOut<UIRating_PopOut>(WindowType::UIRating_PopOut);
   catalogue.AddPopOut<UIContract_PopOut>(WindowType::UIContract_PopOut);
   catalogue.AddPopOut<UIAdReward_PopOut>(WindowType::UIAdReward_PopOut);
+  catalogue.AddWindow<UIMerchant>(WindowType::Merchant, "UIMerchant");
+  catalogue.AddWindow<UIFashionMan>(WindowType::FashionMan, "UIFashionMan");
+  catalogue.AddWindow<UIGacha>(WindowType::UIGacha, "UIGacha");
+  catalogue.AddPopOut<UIGachaContent_PopOut>(WindowType::UIGachaContent_PopOut);
 }
 
 }  // namespace orv
