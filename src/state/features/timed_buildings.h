@@ -1,0 +1,25 @@
+#pragma once
+
+// What a timed building costs and waits for, and how its construction is hurried.
+
+#include "core/time/date_time.h"
+
+namespace orv {
+
+struct TimedBuildingInfo;
+
+namespace TimedBuildings {
+
+inline constexpr int kMinutesPerVideo = 10;
+
+int Price(const TimedBuildingInfo& building);
+// The building that must be finished first; null when there is none or it stands.
+const TimedBuildingInfo* MissingPrerequisite(const TimedBuildingInfo& building);
+// Takes the price. False, and nothing changes, when the coins are short.
+bool Pay(const TimedBuildingInfo& building);
+// The reward of one video. Does nothing unless the building is under construction.
+void Hurry(int buildingIndex);
+
+}  // namespace TimedBuildings
+
+}  // namespace orv
