@@ -2,15 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/allocations.h"
+#include "bench/frames.h"
 #include "engine/base/dice.h"
 #include "engine/base/format.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/canvas.h"
-#include "engine/scene/draw_scene.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/widgets/text.h"
@@ -40,22 +38,6 @@ class Wanderer : public SpriteRenderer {
 
 Vec2 Anywhere(Vec2 reach) {
   return {Random().Range(-reach.x, reach.x), Random().Range(-reach.y, reach.y)};
-}
-
-void MeasureFrames(benchmark::State& state) {
-  DrawList list;
-  const auto frame = [&list] {
-    Engine::Current().Step(1.0f / 45);
-    list.Begin(TheScreen().size);
-    DrawScene(list);
-  };
-  for (int warmUp = 0; warmUp < 3; ++warmUp) frame();
-  const int64_t before = AllocationCount();
-  for ([[maybe_unused]] auto _ : state) frame();
-  const int64_t allocations = AllocationCount() - before;
-  state.counters["allocations"] = static_cast<double>(allocations);
-  state.counters["quads"] = static_cast<double>(list.Quads().size());
-  state.counters["draw_calls"] = static_cast<double>(list.DrawCalls());
 }
 
 void MovingSprites(benchmark::State& state) {

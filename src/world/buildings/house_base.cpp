@@ -29,7 +29,7 @@ const std::string& SeriesName(int series) {
 void HouseBase::Build(const LayoutEntry& layout) {
   Node& node = GetNode();
   site_ = &AddPicture(node, "Site", layout["site"].Picture()).GetNode();
-  SpriteRenderer& icon = AddPicture(*site_, "SiteIcon", FindSprite(layout["siteIcon"].Text()), 1);
+  SpriteRenderer& icon = AddPicture(*site_, "SiteIcon", layout["siteIcon"].Picture(), 1);
   icon.GetNode().At(layout["siteIconAt"].Point());
   FitPicture(icon, layout["siteIconSize"].Number());
 

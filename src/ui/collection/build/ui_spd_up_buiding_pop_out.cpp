@@ -41,7 +41,7 @@ void UISpdUpBuiding_PopOut::Build(Node& root) {
 }
 
 int UISpdUpBuiding_PopOut::openS() const {
-  return UISound::Open;
+  return UISound::kOpen;
 }
 
 std::string UISpdUpBuiding_PopOut::TheEventName() const {

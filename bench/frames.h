@@ -1,0 +1,31 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "bench/allocations.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/scene/draw_scene.h"
+
+namespace orv {
+
+inline constexpr float kFrameSeconds = 1.0f / 45;
+
+// Times stepping the present scene and turning it into batches.
+inline void MeasureFrames(benchmark::State& state) {
+  DrawList list;
+  const auto frame = [&list] {
+    Engine::Current().Step(kFrameSeconds);
+    list.Begin(TheScreen().size);
+    DrawScene(list);
+  };
+  for (int warmUp = 0; warmUp < 3; ++warmUp) frame();
+  const int64_t before = AllocationCount();
+  for ([[maybe_unused]] auto _ : state) frame();
+  const int64_t allocations = AllocationCount() - before;
+  state.counters["allocations"] = static_cast<double>(allocations);
+  state.counters["quads"] = static_cast<double>(list.Quads().size());
+  state.counters["draw_calls"] = static_cast<double>(list.DrawCalls());
+}
+
+}  // namespace orv

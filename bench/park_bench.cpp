@@ -1,0 +1,58 @@
+// A frame of the full park with its largest crowd.
+
+#include "app/game_root.h"
+#include "app/main_scene.h"
+#include "bench/frames.h"
+#include "engine/scene/canvas.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/scene/scene.h"
+#include "tests/support/full_park.h"
+#include "tests/support/log_capture.h"
+#include "world/camera_move.h"
+#include "world/light_ctrl.h"
+#include "world/visitors/oh_man_manager.h"
+#include "world/world_manager.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kCrowd = 75;
+
+// Keeps the crowd at its size for as long as the measuring lasts.
+class Usher : public Component {
+ public:
+  void Update() override {
+    Park().ohManManager->maxWalkingNormalOhMan = kCrowd;
+    if (std::ssize(Park().ohManManager->walkingOhMan) < kCrowd) return Park().CreateWalkingOhMan();
+    Park().ohManManager->maxWalkingNormalOhMan = 0;
+  }
+};
+
+void FullPark(benchmark::State& state) {
+  const TemporaryFolder folder;
+  const LogCapture quiet;
+  Engine engine;
+  Service<Folders>().data = folder.Path();
+  GameRoot::StartInMainScene({.profile = "dev"});
+  FillPark();
+  TheScene().Load(TheScene().Index(), BuildMainScene);
+  Park().GetNode().Add<Usher>();
+  if (Park().light->isNight) Park().SwitchLight(false);
+  for (int frame = 0; frame < 45 * 300; ++frame) engine.Step(kFrameSeconds);
+  ParkCamera().JumpTo({static_cast<float>(state.range(0)), 0});
+  Park().ShowNames(true);
+  for (Canvas* canvas : std::vector(Canvas::All())) canvas->GetNode().SetActive(state.range(1) && canvas->order == 0);
+  MeasureFrames(state);
+  state.counters["visitors"] = static_cast<double>(Park().ohManManager->walkingOhMan.size());
+}
+BENCHMARK(FullPark)
+    ->ArgNames({"x", "hud"})
+    ->ArgsProduct({{-20, -10, 0, 10, 20}, {0}})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace orv
