@@ -3,12 +3,13 @@
 #include "app/game_root.h"
 #include "app/main_scene.h"
 #include "bench/frames.h"
-#include "engine/scene/canvas.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/scene.h"
 #include "tests/support/full_park.h"
 #include "tests/support/log_capture.h"
+#include "ui/framework/canvas_base.h"
 #include "world/camera_move.h"
 #include "world/light_ctrl.h"
 #include "world/visitors/oh_man_manager.h"
@@ -43,7 +44,8 @@ void FullPark(benchmark::State& state) {
   for (int frame = 0; frame < 45 * 300; ++frame) engine.Step(kFrameSeconds);
   ParkCamera().JumpTo({static_cast<float>(state.range(0)), 0});
   Park().ShowNames(true);
-  for (Canvas* canvas : std::vector(Canvas::All())) canvas->GetNode().SetActive(state.range(1) && canvas->order == 0);
+  for (Canvas* canvas : std::vector(Canvas::All()))
+    canvas->GetNode().SetActive(state.range(1) && canvas->order == CanvasOrder::kHud);
   MeasureFrames(state);
   state.counters["visitors"] = static_cast<double>(Park().ohManManager->walkingOhMan.size());
 }

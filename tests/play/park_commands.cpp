@@ -24,7 +24,7 @@ void Bubble(Driver& driver, Arguments arguments) {
   if (crowd.empty()) throw std::runtime_error("nobody is in the park");
   OhManBase& nearest = *std::ranges::min(
       crowd, {}, [](const OhManBase* ohMan) { return Distance(ohMan->Position(), ParkCamera().Position()); });
-  for (const int id : DBase::allOhManBubbles().Keys()) Game().progress.UnlockBubble(id);
+  Game().progress.lockedOhManBubbleType.clear();
   const int type = std::stoi(arguments[0]);
   for (int draw = 0; Park().ohManManager->bubbleOhManTypes[type] == 0; ++draw) {
     if (draw == kMostDraws) throw std::runtime_error("no bubble has that type");

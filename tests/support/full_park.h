@@ -15,7 +15,8 @@ inline void FillPark() {
   }
   std::map<int, int> usedSlots;
   for (const auto& [id, toy] : DBase::AllMHs()) {
-    if (int& slot = usedSlots[toy.mhType]; slot < HouseInfo::kSlots) Game().PutMHInHouse(toy.mhType, slot++, id);
+    if (int& slot = usedSlots[toy.mhType]; slot < HouseInfo::kSlots)
+      Game().PutMHInHouse(toy.mhType, slot++, id);
   }
 }
 

@@ -109,7 +109,8 @@ TEST_F(Happenings, DropsTakeNoTapsInTheAirAndMergeWhereTheyLand) {
   Game().BuildDeco(2, 21);
   Open();
   const int coins = Game().Money();
-  for (int drop = 0; drop < 2; ++drop) Park().CreatePickUp(ItemType::Coin, 7, Find("Deco2"), *Park().pickUpPts[3]);
+  for (int drop = 0; drop < 2; ++drop)
+    Park().CreatePickUp(ItemType::Coin, 7, Find("Deco2"), *Park().pickUpPts[3]);
   Pass(0.3f);
   Tap("InWordPickUp_Coin");
   Pass(1);

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/base/format.h"
 #include "engine/input/collider.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
@@ -17,7 +18,8 @@ TEST_F(Layout, AFaultIsReportedWithItsFileAndPlace) {
   namespace fs = std::filesystem;
   const TemporaryFolder folder;
   const fs::path shipped = std::exchange(Service<Folders>().packaged, folder.Path());
-  for (const char* shared : {"pictures", "puppets", "fonts"}) fs::create_symlink(shipped / shared, PackagedPath(shared));
+  for (const char* shared : {"pictures", "puppets", "fonts"})
+    fs::create_symlink(shipped / shared, PackagedPath(shared));
   fs::copy(shipped / "park", PackagedPath("park"));
 
   const struct {
@@ -49,7 +51,8 @@ TEST_F(Layout, EveryObjectTakesATapAtItsFeetInANewParkAndInAFullOne) {
       const Vec2 point = object->Position() + Vec2(0, 0.3f);
       ParkCamera().JumpTo(point);
       EXPECT_TRUE(Camera::Main()->View().Contains(point)) << object->GetNode().name;
-      EXPECT_EQ(HitWorld(Camera::Main()->WorldToScreen() * point), &object->GetNode()) << object->GetNode().name;
+      EXPECT_EQ(HitWorld(Camera::Main()->WorldToScreen() * point), &object->GetNode())
+          << object->GetNode().name;
     }
   }
 }

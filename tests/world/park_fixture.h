@@ -74,9 +74,11 @@ class ParkFixture : public GameFixture {
   static OhManManager& Crowd() { return *Park().ohManManager; }
 
   // A butler, on a straight way.
-  static OhManBase& Walker(Vec2 from, Vec2 to) { return Crowd().SpawnRecruitOhMan({{{from}, {to}}}, false, 1); }
+  static OhManBase& Walker(Vec2 from, Vec2 to) {
+    return Crowd().SpawnRecruitOhMan({{{from}, {to}}}, false, 1);
+  }
   static void GiveBubble(OhManBase& ohMan, int type) {
-    for (const int id : DBase::allOhManBubbles().Keys()) Game().progress.UnlockBubble(id);
+    Game().progress.lockedOhManBubbleType.clear();
     const int before = Crowd().bubbleOhManTypes[type];
     while (Crowd().bubbleOhManTypes[type] == before) ohMan.SetClickingStat(OhManClickingStat::Bubble);
   }

@@ -19,6 +19,7 @@ class Visitors : public ParkFixture {
   static OhManBase& WalkerPast(const AnimationDeco& ride) {
     return Walker(ride.Position() + Vec2(-2, -2.2f), ride.Position() + Vec2(4, -2.2f));
   }
+  void RunAFullParkAtTripleSpeed(int seconds);
   void TapBubble(const OhManBase& ohMan) { TapAt(ohMan.Position() + Vec2(0, 1.8f)); }
 };
 
@@ -84,7 +85,8 @@ TEST_F(Visitors, ThreeQueueAtARideAndPlayInTurnAndEachPays) {
       ASSERT_TRUE(PassUntil([&] { return !next->isPlaying; }, 10));
       EXPECT_GT(Game().Money(), coins);
     }
-    EXPECT_TRUE(PassUntil([] { return Crowd().walkingOhMan.empty(); }, 15)) << "all walk on, and none plays twice";
+    EXPECT_TRUE(PassUntil([] { return Crowd().walkingOhMan.empty(); }, 15))
+        << "all walk on, and none plays twice";
   }
 }
 
@@ -159,7 +161,8 @@ TEST_F(Visitors, AnEventHoldsVisitorAndCameraUntilItEndsInAnyWay) {
   EXPECT_TRUE(ParkCamera().isFocus) << "a late close must not end somebody else's zoom";
 }
 
-TEST_F(Visitors, AnHourOfAFullParkAtTripleSpeedLosesNobody) {
+// Trains, nights, balloons and taps come as they do in play. Nobody may be lost, miscounted or left standing.
+void Visitors::RunAFullParkAtTripleSpeed(int seconds) {
   FillPark();
   Game().progress.startOhManVisiting = true;
   Open();
@@ -167,7 +170,7 @@ TEST_F(Visitors, AnHourOfAFullParkAtTripleSpeedLosesNobody) {
   Time().scale = 3;
   std::map<const OhManBase*, std::pair<Vec2, int>> stillSince;
   size_t largestCrowd = 0;
-  for (int second = 0; second < 3600 && !HasFailure(); ++second) {
+  for (int second = 0; second < seconds && !HasFailure(); ++second) {
     if (second % 120 == 0) manager.ChangeTrainStat(TrainStat::Coming);
     if (const auto bubbles = TheScene().Root().FindAll("RewardBubble"); second % 7 == 0 && !bubbles.empty()) {
       TapAt(bubbles.front()->WorldPosition());
@@ -184,9 +187,19 @@ TEST_F(Visitors, AnHourOfAFullParkAtTripleSpeedLosesNobody) {
   }
   EXPECT_GT(largestCrowd, 50u);
   EXPECT_LT(Crowd().walkingOhMan.size() + Crowd().ohManBasePool.size(), 90u);
-  EXPECT_THAT(Park()._balloonManager->GetNode().ChildCount(), ::testing::AllOf(::testing::Gt(0), ::testing::Le(2)));
+  EXPECT_THAT(Park()._balloonManager->GetNode().ChildCount(),
+              ::testing::AllOf(::testing::Gt(0), ::testing::Le(2)));
   EXPECT_LT(manager.vfxManager->GetNode().ChildCount(), 20);
   EXPECT_LT(manager.floatingWordManager->GetNode().ChildCount(), 10);
+}
+
+TEST_F(Visitors, AFullParkStaysInOrder) {
+  RunAFullParkAtTripleSpeed(130);
+}
+
+// Takes minutes: run it with --gtest_also_run_disabled_tests.
+TEST_F(Visitors, DISABLED_AFullParkStaysInOrderForAnHour) {
+  RunAFullParkAtTripleSpeed(3600);
 }
 
 }  // namespace

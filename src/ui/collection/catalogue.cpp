@@ -3,6 +3,8 @@
 #include "ui/collection/build/build_complete_hint_pop_out.h"
 #include "ui/collection/build/ui_deco_info_popout.h"
 #include "ui/collection/build/ui_house_build_pop_out.h"
+#include "ui/collection/build/ui_spd_up_buiding_pop_out.h"
+#include "ui/collection/build/ui_timed_building_pop_out.h"
 #include "ui/collection/cabinet/ui_toy_window.h"
 #include "ui/collection/room/room_acc_pop_outs.h"
 #include "ui/collection/room/ui_room_deco.h"
@@ -18,6 +20,8 @@ namespace orv {
 void AddCollectionWindows(WindowCatalogue& catalogue) {
   catalogue.AddPopOut<UIHouseBuild_PopOut>(WindowType::UIHouseBuild_PopOut);
   catalogue.AddPopOut<UIDecoInfo_Popout>(WindowType::UIDecoInfo_PopOut);
+  catalogue.AddPopOut<UITimedBuilding_PopOut>(WindowType::UITimedBuilding_PopOut);
+  catalogue.AddPopOut<UISpdUpBuiding_PopOut>(WindowType::UISpdUpBuiding_PopOut);
   catalogue.AddPopOut<BuildCompleteHint_PopOut>(WindowType::BuildCompleteHint_PopOut);
   catalogue.AddWindow<UIRoomDeco>(WindowType::RoomDeco, "UIRoomDeco");
   catalogue.AddPopOut<UIRoomAccList_PopOut>(WindowType::UIRoomAccList_PopOut);

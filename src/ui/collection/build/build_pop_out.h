@@ -5,7 +5,7 @@
 
 namespace orv {
 
-// What the house's and the facility's offers share: a low frame that leaves the plot in view above it, a
+// What the offers for all kinds of plot share: a low frame that leaves the plot in view above it, a
 // purchase button, and the way back out of the camera's zoom.
 class BuildPopOut : public PopOut<IDAndActArgs> {
  public:
@@ -13,13 +13,14 @@ class BuildPopOut : public PopOut<IDAndActArgs> {
   void OpenWindow(const IDAndActArgs& args) override;
   void CloseWindow() override;
 
+  // A patch of lawn under the sky. Returns the picture of the building that stands on it.
+  static Image& BuildPreview(Node& parent, float side);
+
  protected:
   virtual void ShowContent(int type) = 0;
   virtual void OnClickBuyBtn() = 0;
 
   Node& BuildFrame(Node& root, Tone tone);
-  // A patch of lawn under the sky. Returns the picture of the building that stands on it.
-  static Image& BuildPreview(Node& parent, float side);
   Node& BuildPurchaseBtn(Node& parent, Vec2 size);
   void ShowPrice(int price);
   void RunHideAct() const;

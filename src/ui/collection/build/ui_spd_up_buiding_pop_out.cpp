@@ -53,8 +53,8 @@ void UISpdUpBuiding_PopOut::OpenWindow(const TimedBuildingInfo& building) {
   info = &building;
   nameTxt->text = info->name;
   houseImg->sprite = Park().timedBuildings.at(info->id)->houseSprite->sprite;
-  GameManager::Instance().countSystem->RegisterUpdateAction([this](DateTime) { ShowTimer(); },
-                                                            Const::TUpdate_TimedBuildingCounterInPopOut, this);
+  GameManager::Instance().countSystem->RegisterUpdateAction(
+      [this](DateTime) { ShowTimer(); }, Const::TUpdate_TimedBuildingCounterInPopOut, this);
   Event(Event_show_button, {{Property_reason, kAdReason}});
 }
 

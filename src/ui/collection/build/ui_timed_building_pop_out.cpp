@@ -16,8 +16,8 @@ void UITimedBuilding_PopOut::Build(Node& root) {
   Node& offer = theme::Row(frame, "Offer");
   houseImg = &BuildPreview(offer, 360);
   Node& facts = theme::Column(offer, "Facts", {.gap = 16});
-  funcTxt = &theme::TextBox(theme::Card(facts, "Function", {440, 216}), "FuncTxt", "", Style::Body, {384, 176},
-                            Align::Start);
+  funcTxt = &theme::TextBox(theme::Card(facts, "Function", {440, 216}), "FuncTxt", "", Style::Body,
+                            {384, 176}, Align::Start);
   Node& duration = theme::AsRow(theme::Card(facts, "Duration", Tone::Butter, {440, 128}), {.gap = 16});
   theme::Label(duration, "Caption", "工期");
   durationTxt = theme::Countdown(duration, "DurationTxt").text;
