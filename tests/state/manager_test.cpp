@@ -88,9 +88,8 @@ TEST_F(Lifetime, TheNotchIsMeasuredInDesignUnits) {
 
 class Clock : public Managed {
  protected:
-  Clock() { Start(); }
-
-  CountSystem& ticks = *Manager().countSystem;
+  // Starting the game replaces the clock, so it is taken only afterwards.
+  CountSystem& ticks = (Start(), *Manager().countSystem);
 };
 
 TEST_F(Clock, ADeadlineComesOnTimeAndSoonerWhenSpedUp) {

@@ -1,5 +1,9 @@
 #include "engine/render/offscreen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
 
@@ -20,6 +24,10 @@ Offscreen::Offscreen(Vec2 size) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Nothing reads SDL's events here, so it must not turn the quit signals into one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver is unloaded without freeing what it sets up here.
+  const __lsan::ScopedDisabler driverLeftovers;
+#endif
   device_ = std::make_unique<Device>(size);
 }
 
