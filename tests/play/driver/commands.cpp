@@ -46,6 +46,22 @@ void Drag(Driver& driver, Arguments arguments) {
   Stroke(driver, from, AimAt(arguments[1]), arguments.size() > 2 ? Duration(arguments[2]) : kDragSeconds);
 }
 
+// The three parts of a drag, for a script that looks at the screen in the middle of one.
+void FingerDown(Driver& driver, Arguments arguments) {
+  TheInput().Press(kFinger, AimPress(driver, arguments[0]));
+  driver.Step();
+}
+
+void FingerMove(Driver& driver, Arguments arguments) {
+  TheInput().Move(kFinger, AimAt(arguments[0]));
+  driver.Step();
+}
+
+void FingerUp(Driver& driver, Arguments) {
+  TheInput().Release(kFinger, TheInput().Position());
+  driver.Step(2);
+}
+
 void Wheel(Driver& driver, Arguments arguments) {
   TheInput().Scroll(AimAt(arguments[0]), static_cast<float>(ToNumber(arguments[1])));
   driver.Step();
@@ -115,6 +131,9 @@ std::vector<Command> EngineCommands() {
       {"tap", 1, 1, Press},
       {"hold", 2, 2, Press},
       {"drag", 2, 3, Drag},
+      {"press", 1, 1, FingerDown},
+      {"move", 1, 1, FingerMove},
+      {"release", 0, 0, FingerUp},
       {"wheel", 2, 2, Wheel},
       {"key", 1, 2, Key},
       {"type", 1, Command::kAny, Type},

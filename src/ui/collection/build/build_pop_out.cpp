@@ -24,6 +24,9 @@ void BuildPopOut::CloseWindow() {
 }
 
 Node& BuildPopOut::BuildFrame(Node& root, Tone tone) {
+  Image& shade = theme::Picture(root, "Shade", "Build/shade", {0, 1000});
+  shade.fit = Image::Fit::Stretch;
+  shade.GetNode().Pin(anchor::Bottom, {0, -20}).StretchX(-40, -40);
   bg = &theme::Frame(root, "BG",
                      {.tone = tone, .close = &closeBtn, .titleText = &nameTxt, .shade = theme::Shade::Clear});
   return bg->Pin(anchor::Bottom, {0, theme::BottomInset() + theme::kGap});

@@ -33,6 +33,7 @@ void SingleToyItem_RoomDecoList::OnAttach() {
   Node& node = GetNode().Sized(kItemSide, kItemSide);
   frameImg = &node.Add<Image>();
   itemImg = &AddSlotIcon(node);
+  itemImg->GetNode().Scaled(1.16f);
   stars = &theme::Stars(node, "Stars", 38, 5, false);
   stars->GetNode().AnchorTo(anchor::Bottom, {0, 18});
 }

@@ -36,6 +36,7 @@ class UIRoomDeco_ToyListPack : public Component {
 
   void OnAttach() override;
   void ShowToys(int type, bool isResetPageIndex);
+  bool Empty() const { return availableMHs.empty(); }
   void OnMouseDownOnBtn(int index);
   void OnClickArrowBtn(bool isRight);
   // Pales the item of that toy, and no other.

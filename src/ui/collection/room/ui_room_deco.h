@@ -28,6 +28,7 @@ class UIRoomDeco : public WindowBase {
   void SetPara(const OpenWindowArgs& data) override;
   void OpenWindow() override;
   void CloseWindow() override;
+  void Update() override;
   void PrepareLayout() override;
   void LateUpdate() override;
 
@@ -89,6 +90,7 @@ class UIRoomDeco : public WindowBase {
   SingleRoom* currentRoom = nullptr;
   UIRoomDeco_ToyListPack* toyListPack = nullptr;
   Image* onMouseImg = nullptr;
+  Node* placingHint = nullptr;
   Image* roofImg = nullptr;
   Image* titleImg = nullptr;
   Text* collectProgressTxt = nullptr;

@@ -1,6 +1,8 @@
 // The room window is a doll's house in a garden. A 9:16 screen shows it from its eaves to its plinth; a
 // taller one adds the sky and the lawn, and a wider one the side walls and the trees.
 
+#include <algorithm>
+
 #include "core/config/dbase.h"
 #include "engine/base/format.h"
 #include "engine/engine.h"
@@ -70,6 +72,19 @@ void UIRoomDeco::BuildRooms(Node& root) {
     room->slideRightAct = [this] { SliderToLeft(); };
     room->slideLeftAct = [this] { SliderToRight(); };
   }
+
+  placingHint = &theme::Column(opening, "PlacingHint", {.gap = 6});
+  placingHint->pivot = anchor::Bottom;
+  Node& bubble = theme::Surface(*placingHint, "Bubble", "UI/pill", {440, 96});
+  theme::Label(bubble, "Text", "把玩偶拖到这里来").GetNode().At(0, 4);
+  theme::Icon(*placingHint, "Arrow", "UI/more", 64);
+  theme::Bob(*placingHint, 10, 1.2f);
+}
+
+void UIRoomDeco::Update() {
+  const bool bare = std::ranges::all_of(currentRoom->btns, [](const Slot* slot) { return slot->mhIndex == 0; });
+  placingHint->SetActive(currentOperMode == OperMode::Normal && bare && !toyListPack->Empty());
+  placingHint->At(currentRoom->btns.front()->GetNode().position + Vec2(0, 24));
 }
 
 void UIRoomDeco::BuildHouseAround(Node& root) {
@@ -88,7 +103,7 @@ void UIRoomDeco::BuildHouseAround(Node& root) {
 }
 
 void UIRoomDeco::PaintRoof(int series, float seconds) {
-  // The walls' pale colour, laid on in several coats.
+  // The hue of the walls, made strong.
   const Color wall = Service<RoomDecoData>().For(series).tint;
   const float brightest = std::max({wall.r, wall.g, wall.b});
   const float palest = std::min({wall.r, wall.g, wall.b});
@@ -135,9 +150,11 @@ void UIRoomDeco::BuildControls(Node& root) {
   Node& lines = theme::Column(board, "Lines", {.gap = 0}).At(0, 4);
   roomRewardPackcg = &lines.Add<Group>();
   theme::Label(lines, "Title", Format("每{0}秒乐园收益", DBase::SValue().goldCD), Style::Small);
-  Node& amounts = theme::Row(lines, "Amounts", {.gap = 44});
-  moneyProductTxt = theme::Amount(amounts, "Coins", ItemType::Coin).text;
-  ticketProductTxt = theme::Amount(amounts, "Tickets", ItemType::MHTicket).text;
+  Node& amounts = theme::Row(lines, "Amounts", {.gap = 28});
+  moneyProductTxt = theme::Amount(amounts, "Coins", ItemType::Coin, Style::Heading).text;
+  AmountLabel& tickets = theme::Amount(amounts, "Tickets", ItemType::MHTicket, Style::Heading);
+  ticketProductTxt = tickets.text;
+  theme::Label(tickets.GetNode(), "Unit", "/班", Style::Small);
 
   levelUpBtn = &theme::PriceButton(root, "LevelUpBtn", "升级", ItemType::Coin, [this] { OnClickBuy(); },
                                    {.size = kLevelButton});
