@@ -21,8 +21,8 @@ constexpr float kCeilingY = kRoomY + SingleRoom::kSize.y / 2;
 constexpr float kFloorY = kRoomY - SingleRoom::kSize.y / 2;
 constexpr float kHeaderTop = 1010;  // where the screen leaves room
 constexpr float kSwitchY = -30;     // between the two rows of toys
-constexpr float kTrayY = -654;
-constexpr float kControlsY = -866;
+constexpr float kTrayY = -662;
+constexpr float kControlsY = -870;
 
 constexpr Vec2 kLevelButton{330, 160};
 constexpr Vec2 kLevelButtonAt{356, kControlsY};
@@ -73,18 +73,18 @@ void UIRoomDeco::BuildRooms(Node& root) {
     room->slideLeftAct = [this] { SliderToRight(); };
   }
 
-  placingHint = &theme::Column(opening, "PlacingHint", {.gap = 6});
+  placingHint = &theme::Column(opening, "PlacingHint", {.gap = -22});
   placingHint->pivot = anchor::Bottom;
   Node& bubble = theme::Surface(*placingHint, "Bubble", "UI/pill", {440, 96});
   theme::Label(bubble, "Text", "把玩偶拖到这里来").GetNode().At(0, 4);
-  theme::Icon(*placingHint, "Arrow", "UI/more", 64);
+  theme::Icon(*placingHint, "Arrow", "UI/more", 96);
   theme::Bob(*placingHint, 10, 1.2f);
 }
 
 void UIRoomDeco::Update() {
   const bool bare = std::ranges::all_of(currentRoom->btns, [](const Slot* slot) { return slot->mhIndex == 0; });
   placingHint->SetActive(currentOperMode == OperMode::Normal && bare && !toyListPack->Empty());
-  placingHint->At(currentRoom->btns.front()->GetNode().position + Vec2(0, 24));
+  placingHint->At(currentRoom->btns.front()->GetNode().position + Vec2(0, 50));
 }
 
 void UIRoomDeco::BuildHouseAround(Node& root) {
@@ -174,6 +174,7 @@ void UIRoomDeco::BuildControls(Node& root) {
 
 void UIRoomDeco::BuildEffects(Node& root) {
   levelUpEffect = &theme::Glow(root, "LevelUpEffect", 1500);
+  levelUpEffect->GetNode().Add<Group>().alpha = 0.45f;  // the new furnishing has to show through
   risingStarEffect = &root.AddChild("RisingStarEffect").At(0, kFloorY + 200).Hidden();
   risingStarEffect->Add<Particles>(RisingStars());
   boomEffect = &theme::Confetti(root, "BoomEffect").GetNode().At(0, kRoomY).Hidden();
