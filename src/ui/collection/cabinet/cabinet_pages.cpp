@@ -77,7 +77,7 @@ UIToyWindow_ToyWindow::ToyStruct& UIToyWindow_ToyWindow::GetSection(int series) 
   section.slots.Init(AddShelves(*parentTrans, Format("SlotPack_ExpandingList{0}", position)),
                      "SingleItemSlot_Toy", [](SingleItemSlot_Toy& slot, int) {
                        slot.iconImg->GetNode().Scaled(1.14f);
-Vacancy::AddTo(slot, "Cabinet/no_toy");
+                       Vacancy::AddTo(slot, "Cabinet/no_toy");
                        slot.OnClickAct = [](int id) {
                          EventManager::OnSendEvent(EventCode::ShowMHStoryUI, DBase::AllMHs()[id]);
                        };

@@ -82,7 +82,8 @@ void UIRoomDeco::BuildRooms(Node& root) {
 }
 
 void UIRoomDeco::Update() {
-  const bool bare = std::ranges::all_of(currentRoom->btns, [](const Slot* slot) { return slot->mhIndex == 0; });
+  const bool bare =
+      std::ranges::all_of(currentRoom->btns, [](const Slot* slot) { return slot->mhIndex == 0; });
   placingHint->SetActive(currentOperMode == OperMode::Normal && bare && !toyListPack->Empty());
   placingHint->At(currentRoom->btns.front()->GetNode().position + Vec2(0, 50));
 }
