@@ -12,11 +12,13 @@
 #include "ui/activity/capsules/ui_gacha_content_pop_out.h"
 #include "ui/activity/dealer/ui_fashion_man.h"
 #include "ui/activity/merchant/ui_merchant.h"
+#include "ui/activity/consignment/ui_sell.h"
 #include "ui/framework/window_catalogue.h"
 
 namespace orv {
 
 void AddActivityWindows(WindowCatalogue& catalogue) {
+  catalogue.AddWindow<UISell>(WindowType::UISell, "UISell");
   catalogue.AddWindow<UITask>(WindowType::UITask, "UITask");
   catalogue.AddWindow<UITrainVisit>(WindowType::UITrainVist, "UITrainVisit");
   catalogue.AddWindow<UISignIn>(WindowType::UISignIn, "UISignIn");

@@ -13,11 +13,13 @@
 #include "ui/collection/unboxing/ui_open_box_tripple_pop_out.h"
 #include "ui/collection/unboxing/ui_show_unlock_box_pop_out.h"
 #include "ui/collection/vending/ui_vendor_machine.h"
+#include "ui/collection/picker/ui_toy_chosen_pop_out.h"
 #include "ui/framework/window_catalogue.h"
 
 namespace orv {
 
 void AddCollectionWindows(WindowCatalogue& catalogue) {
+  catalogue.AddPopOut<UIToyChosen_PopOut>(WindowType::UIToyChosen_PopOut);
   catalogue.AddPopOut<UIHouseBuild_PopOut>(WindowType::UIHouseBuild_PopOut);
   catalogue.AddPopOut<UIDecoInfo_Popout>(WindowType::UIDecoInfo_PopOut);
   catalogue.AddPopOut<UITimedBuilding_PopOut>(WindowType::UITimedBuilding_PopOut);

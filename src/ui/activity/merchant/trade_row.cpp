@@ -37,8 +37,8 @@ std::string NameOf(const GoodsInfo& goods) {
 
 void UIMechant_SingleTradeP::OnAttach() {
   Node& row = theme::AsRow(theme::Wide(GetNode(), kSlotSide), {.gap = 10, .padding = {18, 0, 18, 0}});
-  valuableBG = &theme::Card(row, "ValuableBG", Tone::Butter).Stretch({0, -2, 0, -8});
-  valuableBG->ignoresLayout = true;
+  Node& card = theme::Cover(row, "Card", "UI/card", {0, -2, 0, -10}).GetNode();
+  valuableBG = &theme::Card(card, "ValuableBG", Tone::Butter).Stretch();
   theme::Sparkles(*valuableBG, "Sparkles", {820, kSlotSide});
   sourceSlot_ = &AddSlot(row, "Source");
   theme::Icon(row, "Arrow", "UI/next", 56);

@@ -17,12 +17,12 @@ namespace {
 using AllExtension::ToLocal;
 
 constexpr Vec2 kListSize{930, 920};
-constexpr float kLineRoom = 22;
+constexpr float kLineRoom = 30;
 
 // Few offers spread out, and five just fit.
 float RowHeight(int offers) {
-  constexpr float kLeast = 156, kMost = 280;
-  return std::clamp((kListSize.y - 20) / static_cast<float>(offers) - kLineRoom, kLeast, kMost);
+  constexpr float kLeast = 150, kMost = 270;
+  return std::clamp(kListSize.y / static_cast<float>(offers) - kLineRoom, kLeast, kMost);
 }
 
 const char* Greeting(const MechantStruct& stock) {
@@ -50,7 +50,7 @@ void UIMerchant::Build(Node& root) {
 
 void UIMerchant::BuildCounter(Node& stage) {
   Node& board = theme::Board(stage, "Offers", kListSize + Vec2(20, 36)).At(0, -206);
-  tradPParent = &theme::ScrollList(board.AddChild("Viewport").Sized(kListSize), "List", 5).Content();
+  tradPParent = &theme::ScrollList(board.AddChild("Viewport").Sized(kListSize), "List", 11).Content();
   tradePs.Init(*tradPParent, "SingleTradePack", [this](UIMechant_SingleTradeP& row, int index) {
     row.offerIndex = index;
     row.purchaseAct = [this] { keeper_->Say("成交！\n你可真有眼光"); };
@@ -60,7 +60,7 @@ void UIMerchant::BuildCounter(Node& stage) {
     row.GetNode().BringToFront();
   });
   merchantTimerHint = theme::Countdown(stage, "TimerHint").text;
-  theme::Holder(*merchantTimerHint).At(-196, -738).Scaled(1.1f);
+  theme::Holder(*merchantTimerHint).At(-200, -746).Scaled(1.1f);
   saleBtn_ = &theme::AdButton(stage, "SaleBtn", "", [this] { ADSale(); }, {370, 124});
   saleBtn_->GetNode().At(262, -752);
 }
