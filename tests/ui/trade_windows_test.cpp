@@ -82,7 +82,8 @@ TEST_F(TradeWindowsTest, CapsuleContentsShowOnlyTheirEntriesAndRunTheActionOnClo
 TEST_F(TradeWindowsTest, VendingRowGrantsAtOnceWhileThePriceLasts) {
   Game().baseInfo.money = 250;
   auto& row = At("UITopPanel").AddChild("Row").Add<UIVendorMachine_SingleTradeP>();
-  row.SetTrade({.type = ItemType::Coin, .number = 100, .merchantID = 1}, {.type = ItemType::Wrench, .number = 2}, 0);
+  row.SetTrade({.type = ItemType::Coin, .number = 100, .merchantID = 1},
+               {.type = ItemType::Wrench, .number = 2}, 0);
   for (int tap = 0; tap < 3; ++tap) row.OnClickPurchase();
   EXPECT_EQ(Game().baseInfo.wrench, 4);
   EXPECT_EQ(TextAt("Row/Details/Held"), "×50");

@@ -1,6 +1,11 @@
 // The windows of the side activities and trade. One line each, and one for its header.
 
 #include "ui/activity/achievements/ui_achievement.h"
+#include "ui/activity/capsules/ui_gacha.h"
+#include "ui/activity/capsules/ui_gacha_content_pop_out.h"
+#include "ui/activity/consignment/ui_sell.h"
+#include "ui/activity/dealer/ui_fashion_man.h"
+#include "ui/activity/merchant/ui_merchant.h"
 #include "ui/activity/offers/ui_ad_reward_pop_out.h"
 #include "ui/activity/offers/ui_contract_pop_out.h"
 #include "ui/activity/rating/ui_rate.h"
@@ -8,11 +13,6 @@
 #include "ui/activity/sign_in/ui_sign_in.h"
 #include "ui/activity/tasks/ui_task.h"
 #include "ui/activity/train/ui_train_visit.h"
-#include "ui/activity/capsules/ui_gacha.h"
-#include "ui/activity/capsules/ui_gacha_content_pop_out.h"
-#include "ui/activity/dealer/ui_fashion_man.h"
-#include "ui/activity/merchant/ui_merchant.h"
-#include "ui/activity/consignment/ui_sell.h"
 #include "ui/framework/window_catalogue.h"
 
 namespace orv {

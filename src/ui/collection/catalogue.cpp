@@ -6,6 +6,7 @@
 #include "ui/collection/build/ui_spd_up_buiding_pop_out.h"
 #include "ui/collection/build/ui_timed_building_pop_out.h"
 #include "ui/collection/cabinet/ui_toy_window.h"
+#include "ui/collection/picker/ui_toy_chosen_pop_out.h"
 #include "ui/collection/room/room_acc_pop_outs.h"
 #include "ui/collection/room/ui_room_deco.h"
 #include "ui/collection/unboxing/ui_mh_story_pop_out.h"
@@ -13,7 +14,6 @@
 #include "ui/collection/unboxing/ui_open_box_tripple_pop_out.h"
 #include "ui/collection/unboxing/ui_show_unlock_box_pop_out.h"
 #include "ui/collection/vending/ui_vendor_machine.h"
-#include "ui/collection/picker/ui_toy_chosen_pop_out.h"
 #include "ui/framework/window_catalogue.h"
 
 namespace orv {

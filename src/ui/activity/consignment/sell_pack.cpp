@@ -45,7 +45,8 @@ void UISell_SellPack::OnAttach() {
 }
 
 void UISell_SellPack::BuildWindow() {
-  Node& window = shop::Prop(GetNode(), "AddToyBtn", "Consignment/window", {-320, -128}).GetNode().Scaled(kWindowScale);
+  Node& window =
+      shop::Prop(GetNode(), "AddToyBtn", "Consignment/window", {-320, -128}).GetNode().Scaled(kWindowScale);
   adToyBtn = &theme::Tappable(window, [this] { OnClickAddToyBtn(); });
   adToyBtn->greysOut = false;
   adBtnImg = &theme::Icon(window, "Add", "UI/add", 160);
@@ -71,7 +72,8 @@ void UISell_SellPack::BuildWindow() {
 void UISell_SellPack::BuildBuyersSide() {
   constexpr float kSideX = 174;
   buyerParent = &theme::Column(GetNode(), "Buyers", {.gap = 10}).At(kSideX, -34);
-  Node& heading = theme::Fixed(theme::Row(*buyerParent, "Heading"), {UIBuyAndSell_SingleBuyer::kSize.x - 12, 56});
+  Node& heading =
+      theme::Fixed(theme::Row(*buyerParent, "Heading"), {UIBuyAndSell_SingleBuyer::kSize.x - 12, 56});
   currentBuyerNumTxt = &theme::Label(heading, "BuyerCount");
   theme::Spacer(heading);
   nextBuyerCounterTxt = &theme::Well(heading, "NextBuyerCounter");
@@ -79,7 +81,9 @@ void UISell_SellPack::BuildBuyersSide() {
   invitation_ = &GetNode().AddChild("Invitation").At(kSideX, 0);
   shop::Keeper(*invitation_, "Consignment/clerk", {-110, -250}, {30, 180}, {540, 210})
       .Say("橱窗还空着呢，\n点加号摆上一个玩偶吧！");
-  theme::Line(*invitation_, "Hint", "买家会陆续上门出价，挑最满意的成交", Style::Body, 900).GetNode().At(-kSideX, -334);
+  theme::Line(*invitation_, "Hint", "买家会陆续上门出价，挑最满意的成交", Style::Body, 900)
+      .GetNode()
+      .At(-kSideX, -334);
 }
 
 void UISell_SellPack::Init() {
@@ -107,7 +111,8 @@ void UISell_SellPack::Close() {
 
 void UISell_SellPack::OnClickAddToyBtn() {
   const auto select = [this](int toyIndex, bool isNormalMH) { SelectToyCallBack(toyIndex, isNormalMH); };
-  EventManager::OnSendEvent(EventCode::ShowToyChosenPopOut, {.onClickSlot = WhileAlive(*this, select), .isSell = true});
+  EventManager::OnSendEvent(EventCode::ShowToyChosenPopOut,
+                            {.onClickSlot = WhileAlive(*this, select), .isSell = true});
   FunctionScript::PlaySAM(UISound::kPick);
 }
 
@@ -160,7 +165,8 @@ void UISell_SellPack::ShowBuyers() {
   nextBuyerTime = listing->IsFull() ? std::nullopt : Deadline::DueAt(Deadline::BuyerKey(posIndex));
   theme::Holder(*nextBuyerCounterTxt).SetActive(nextBuyerTime.has_value());
   if (!nextBuyerTime) return Clock().UnRegisterUpdateAct(Mark(Const::TUpdate_RefreshBuyer));
-  Clock().RegisterUpdateAction([this](DateTime now) { CountDownBuyer(now); }, Mark(Const::TUpdate_RefreshBuyer), this);
+  Clock().RegisterUpdateAction([this](DateTime now) { CountDownBuyer(now); },
+                               Mark(Const::TUpdate_RefreshBuyer), this);
 }
 
 void UISell_SellPack::CountDownListing(DateTime now) {

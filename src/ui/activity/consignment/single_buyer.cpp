@@ -43,7 +43,8 @@ void UIBuyAndSell_SingleBuyer::OnAttach() {
   theme::Button(node, "BuyBtn", "成交", [this] { OnClickBuyBtn(); }, {.size = {156, 96}})
       .GetNode()
       .Pin(anchor::BottomRight, {-16, 16});
-  Button& refuse = theme::IconButton(node, "RefuseBtn", "UI/close", [this] { OnClickRefuseBtn(); }, 72);
+  Button& refuse = theme::IconButton(
+      node, "RefuseBtn", "UI/close", [this] { OnClickRefuseBtn(); }, 72);
   refuse.GetNode().Pin(anchor::TopRight, {-8, -4});
 }
 
@@ -66,8 +67,10 @@ void UIBuyAndSell_SingleBuyer::ShowBid() {
     slot.ShowItem(FunctionScript::GetItemIconByType(type, subID), amount);
     slot.shardMark->GetNode().SetActive(isShard);
   };
-  for (const auto& [type, amount] : m_Buyer.items) add(type, 0, amount, type == ItemType::MHNormalTicketShards);
-  if (m_Buyer.hasCollection) add(ItemType::CollectionShards, m_Buyer.collectionType, m_Buyer.collectionNumber, true);
+  for (const auto& [type, amount] : m_Buyer.items)
+    add(type, 0, amount, type == ItemType::MHNormalTicketShards);
+  if (m_Buyer.hasCollection)
+    add(ItemType::CollectionShards, m_Buyer.collectionType, m_Buyer.collectionNumber, true);
   for (; filled < slots.size(); ++filled) slots[filled]->GetNode().SetActive(false);
 }
 

@@ -9,8 +9,9 @@
 namespace orv {
 
 void UISell::Build(Node& root) {
-  Node& stage = shop::Stage(root, {.title = "寄售小铺", .tone = Tone::Orange, .close = &closeBtn, .help = &helpBtn},
-                            "Consignment/floor", -700);
+  Node& stage =
+      shop::Stage(root, {.title = "寄售小铺", .tone = Tone::Orange, .close = &closeBtn, .help = &helpBtn},
+                  "Consignment/floor", -700);
   sellerPack1 = &stage.AddChild("SellerPack1").At(0, 432).Add<UISell_SellPack>();
   sellerPack2 = &stage.AddChild("SellerPack2").At(0, -430).Add<UISell_SellPack>();
 }

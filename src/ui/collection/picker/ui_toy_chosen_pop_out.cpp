@@ -47,7 +47,8 @@ void UIToyChosen_PopOut::Init() {
 void UIToyChosen_PopOut::OpenWindow(const OpenToyChooseArgs& args) {
   PopOutWindow::OpenWindow();
   data = args;
-  hint_->text = AllExtension::ToLocal(data.isSell ? "摆在收藏屋里的最后一个玩偶不能寄售" : "挑一个最喜欢的玩偶吧");
+  hint_->text =
+      AllExtension::ToLocal(data.isSell ? "摆在收藏屋里的最后一个玩偶不能寄售" : "挑一个最喜欢的玩偶吧");
   tabPack->OpenWindow();
 }
 
@@ -64,16 +65,18 @@ void UIToyChosen_PopOut::ShowNormalToys() {
   for (const auto& [toy, copies] : Game().baseInfo.lootedMH) {
     if (data.isSell && !Consignment::CanSell(toy)) continue;
     toySlots.Get(filled++).ShowItem(toy, FunctionScript::GetItemIconByType(ItemType::MH, toy), copies,
-                                    theme::Toned("slot", theme::QualityTone(DBase::AllMHs()[toy].quality)), false);
+                                    theme::Toned("slot", theme::QualityTone(DBase::AllMHs()[toy].quality)),
+                                    false);
   }
   toySlots.PadWithEmpty(filled, kLeastFrames);
 }
 
 void UIToyChosen_PopOut::ShowAssembledToys() {
   int position = 0;
-  assembleMhSlots.Show(Game().baseInfo.currentAssembledMhs, [&](SingleAssembleMH_ShowCase& card, const AssembledMH& toy) {
-    card.ShowMH(toy, [this, index = position++] { Choose(index, false); });
-  });
+  assembleMhSlots.Show(Game().baseInfo.currentAssembledMhs,
+                       [&](SingleAssembleMH_ShowCase& card, const AssembledMH& toy) {
+                         card.ShowMH(toy, [this, index = position++] { Choose(index, false); });
+                       });
 }
 
 void UIToyChosen_PopOut::Choose(int index, bool isNormalMH) {
