@@ -50,7 +50,9 @@ void Show(Driver&, Arguments arguments) {
   if (what == "hint") return OnSendEvent(EventCode::TopHintMsg_UI, text);
   if (what == "progress") return OnSendEvent(EventCode::ShowReadProgressContent, {text, 2});
   if (what == "help") return OnSendEvent(EventCode::ShowHelpPanel, DBase::allHelps()[Whole(arguments, 1)]);
-  throw std::runtime_error("expected message, dialog, hint, progress or help");
+  if (what == "toy") return OnSendEvent(EventCode::ShowMHStoryUI, DBase::AllMHs()[Whole(arguments, 1)]);
+  if (what == "box") return OnSendEvent(EventCode::ShowOpenBoxPopOut, {.boxIds = {Whole(arguments, 1)}});
+  throw std::runtime_error("expected message, dialog, hint, progress, help, toy or box");
 }
 
 void UnlockAll() {

@@ -1,6 +1,5 @@
 // The keys of the box-opening show. Times are seconds from the swipe.
 
-#include "core/config/records.h"
 #include "engine/motion/animator.h"
 #include "ui/collection/unboxing/single_mh_box.h"
 #include "ui/framework/theme/theme.h"
@@ -17,6 +16,7 @@ constexpr float kLanding = 2.1f;
 constexpr float kFirstStar = 2.36f;
 constexpr float kStarGap = 0.13f;
 constexpr float kThump = 3.16f;
+constexpr Color kShadow = theme::kSilhouette.WithAlpha(1);
 
 // Swings from side to side between two moments, and is at rest before and after.
 Curve Tremble(float from, float until, float period, float firstSwing, float lastSwing) {
@@ -38,7 +38,7 @@ Curve operator+(Curve first, const Curve& second) {
 void Ripple(Timeline& show, Image& light, float at, float seconds) {
   show.Shown(light.GetNode(), at, at + seconds)
       .Scale(light.GetNode(), {{at, 0.2f}, {at + seconds, 1, OutCubic}})
-      .Alpha(light, {{at, 1}, {at + seconds, 0, InQuad}});
+      .Alpha(light, {{at, 0.8f}, {at + seconds, 0}});
 }
 
 }  // namespace
@@ -62,8 +62,8 @@ void SingleMHBox_OpenBox::Rattle(Timeline& show) const {
                  {0.78f, 0, InQuad},
                  {kBurst + 0.1f, 0},
                  {kApex, 70, OutQuad},
-                 {kLanding, -84, InQuad}})
-      .X(*box_, {{kBurst + 0.1f, 0}, {kLanding, -310, OutSine}})
+                 {kLanding, -150, InQuad}})
+      .X(*box_, {{kBurst + 0.1f, 0}, {kLanding, -350, OutSine}})
       .Rotation(*box_, Tremble(0.08f, 0.36f, 0.26f, 6, 6) + Tremble(0.46f, 0.78f, 0.2f, -9, -9) +
                            Tremble(0.84f, kBurst, 0.09f, 2, 6) + Curve{{kApex, 26}, {kLanding + 0.1f, 8}})
       .ScaleX(*box_, {{0, 1},
@@ -109,25 +109,27 @@ void SingleMHBox_OpenBox::Rattle(Timeline& show) const {
 
 void SingleMHBox_OpenBox::BurstOpen(Timeline& show) const {
   Node& lid = lid_->GetNode();
-  show.Y(lid, {{0.16f, 0},
+  Node& flying = flyingLid_->GetNode();
+  constexpr float kOutOfSight = kBurst + 0.95f;
+  show.Shown(lid, 0, kBurst)
+      .Y(lid, {{0.16f, 0},
                {0.27f, 30},
                {0.38f, 0},
                {0.54f, 0},
                {0.68f, 56},
                {0.8f, 0},
                {kCrouch, 34},
-               {kBurst - 0.04f, 0},
-               {kBurst, 0},
-               {kLanding, 1900, OutQuad}})
-      .X(lid, {{kBurst, 0}, {kLanding, 2600, InSine}})
-      .Rotation(lid, Tremble(0.54f, 0.8f, 0.2f, 5, 5) + Tremble(0.9f, kBurst, 0.11f, -2, -5) +
-                         Curve{{kLanding, -420, Linear}})
-      .Scale(lid, {{kBurst, 1}, {kLanding, 2.4f}})
-      .Alpha(*lid_, {{kApex + 0.1f, 1}, {kLanding, 0}})
+               {kBurst - 0.04f, 0}})
+      .Rotation(lid, Tremble(0.54f, 0.8f, 0.2f, 5, 5) + Tremble(0.9f, kBurst, 0.11f, -2, -5))
+      .Shown(flying, kBurst, kOutOfSight)
+      .X(flying, {{kBurst, 0}, {kOutOfSight, 900, Linear}})
+      .Y(flying, {{kBurst, 480}, {kApex, 900, OutCubic}, {kOutOfSight, 300, InQuad}})
+      .Rotation(flying, {{kBurst, 0}, {kOutOfSight, -330, Linear}})
+      .Alpha(*flyingLid_, {{kOutOfSight - 0.25f, 1}, {kOutOfSight, 0}})
       .Shown(*confetti_, kBurst)
       .Alpha(*aura_, {{0, 0}, {kCrouch, 0.7f}, {kBurst, 1}, {kLanding, 0.55f}})
       .Scale(aura_->GetNode(), {{0, 0.6f}, {kCrouch, 1}, {kBurst, 0.6f}, {kApex, 1, OutCubic}})
-      .Alpha(*rays_, {{kBurst - 0.01f, 0}, {kBurst, 1}, {kThump, 0.55f}})
+      .Alpha(*rays_, {{kBurst - 0.01f, 0}, {kBurst, 0.8f}, {kThump, 0.45f}})
       .Scale(rays_->GetNode(), {{kBurst, 0.2f}, {kLanding, 1, OutBack}})
       .Y(*shaker_, Tremble(kBurst, kApex, 0.1f, -22, -2) + Tremble(kThump, kThump + 0.24f, 0.1f, -18, -2));
   Ripple(show, *flare_, kBurst, 0.4f);
@@ -137,8 +139,8 @@ void SingleMHBox_OpenBox::BurstOpen(Timeline& show) const {
 void SingleMHBox_OpenBox::Leap(Timeline& show) const {
   constexpr float kRebound = kLanding + 0.22f, kRest = kLanding + 0.36f;
   show.Shown(*toy_, kBurst)
-      .Y(*toy_, {{kBurst, 330},
-                 {kApex, 430, OutCubic},
+      .Y(*toy_, {{kBurst, 280},
+                 {kApex, 380, OutCubic},
                  {kLanding, 0, InCubic},
                  {kLanding + 0.08f, 0},
                  {kRebound, 56, OutQuad},
@@ -184,17 +186,16 @@ void SingleMHBox_OpenBox::Announce(Timeline& show) const {
 // A hidden toy leaps out as a shadow, and lights up as it lands.
 void SingleMHBox_OpenBox::Crown(Timeline& show) const {
   Node& mark = hiddenMark->GetNode();
-  show.Track(
-          [this](float lit) {
-            mhImg->color = info && info->special == 1 ? Mix(kBlack, kWhite, lit) : kWhite;
-          },
-          {{kLanding - 0.05f, 0.12f}, {kLanding + 0.08f, 1}})
-      .Alpha(*rainbow_, {{kLanding - 0.01f, 0}, {kLanding, 0.9f}})
+  const auto lightUp = [this](float lit) {
+    mhImg->color = IsHidden() ? Mix(kShadow, kWhite, lit) : kWhite;
+    podium_->blendRatio = IsHidden() ? lit : 0;
+  };
+  show.Track(lightUp, {{kLanding - 0.05f, 0}, {kLanding + 0.08f, 1}})
+      .Alpha(*rainbow_, {{kLanding - 0.01f, 0}, {kLanding, 1}})
       .Scale(rainbow_->GetNode(), {{kLanding, 0.2f}, {kLanding + 0.6f, 1, OutCubic}})
       .Shown(*fireworks_, kLanding)
       .Alpha(*hiddenMark, {{kFirstStar, 0}, {kFirstStar + 0.15f, 1}})
-      .Y(mark, {{kFirstStar, 860}, {kFirstStar + 0.6f, 560, OutBounce}})
-      .Scale(mark, {{kFirstStar, 1.5f}, {kFirstStar + 0.3f, 0.9f}});
+      .Scale(mark, {{kFirstStar, 0.1f}, {kFirstStar + 0.8f, 0.9f, OutElastic}});
   Ripple(show, *secondShock_, kLanding, 0.7f);
 }
 

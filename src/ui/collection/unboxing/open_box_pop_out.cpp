@@ -19,6 +19,7 @@ constexpr float kEntrySeconds = 0.4f;
 
 void OpenBoxPopOut::Build(Node& root) {
   rayCast = &stage::Darkness(root);
+  stage::Spotlight(root);
   theme::Sparkles(root, "Dust", {1080, 1800});
   BuildStage(root.AddChild("Stage"));
   flash_ = &root.AddChild("Flash").Stretch().Add<Image>(kClear);
@@ -93,8 +94,8 @@ Routine OpenBoxPopOut::Open() {
   co_await Seconds(SingleMHBox_OpenBox::kBurstTime);
   for (const SingleMHBox_OpenBox& box : Boxes()) stage::Burst(GetNode(), *box.coverImg);
   FunctionScript::PlaySAM(kBurstSound);
-  flash_->color.a = 0.6f;
-  tween::Fade(*flash_, 0, 0.25f);
+  flash_->color.a = 0.5f;
+  tween::Fade(*flash_, 0, 0.14f);
   OnBurst();
 }
 

@@ -25,7 +25,7 @@ ParticleStyle RisingSparks() {
           .rate = 46,
           .duration = 1,
           .loop = true,
-          .area = {620, 200},
+          .area = {860, 200},
           .lifetime = {0.5f, 0.9f},
           .speed = {350, 900},
           .direction = {80, 100},
@@ -46,10 +46,10 @@ ParticleStyle StarBurst(int count) {
 ParticleStyle GoldenRain() {
   return {.sprites = {RequireSprite("UI/confetti"), RequireSprite("UI/sparkle")},
           .colors = {theme::kSunlight, theme::ColorOf(Tone::Butter), kWhite},
-          .rate = 30,
+          .rate = 44,
           .duration = 1,
           .loop = true,
-          .area = {1200, 500},
+          .area = {1200, 900},
           .lifetime = {2.2f, 3.2f},
           .speed = {260, 520},
           .direction = {255, 285},
@@ -66,8 +66,8 @@ void SingleMHBox_OpenBox::Build(Node& parent, Node& lights) {
   mainBox = &parent.AddChild("MainBox");
   BuildLights(lights.AddChild("Lights").At(0, kLightY));
   shaker_ = &mainBox->AddChild("Shaker");
-  BuildBoxAndToy(*shaker_);
   BuildSparks(*shaker_);
+  BuildBoxAndToy(*shaker_);
   BuildCaptions(*shaker_);
 
   controllerCallBack = &mainBox->Add<AnimatorCallBack>();
@@ -86,12 +86,14 @@ void SingleMHBox_OpenBox::BuildLights(Node& lights) {
   rays_ = &stage::Light(lights, "Rays", "UI/rays", 1900);
   theme::Spin(rays_->GetNode());
   pull_ = &stage::Light(lights, "Pull", "UI/ring", 1500);
+  flare_ = &stage::Light(lights, "Flare", "UI/glow", 2400);
 }
 
 void SingleMHBox_OpenBox::BuildBoxAndToy(Node& parent) {
   Node& floor = parent.AddChild("Floor").At(0, kPodiumY);
   podium_ = &stage::Piece(floor, "Podium", "Unboxing/podium");
   podium_->GetNode().Scaled(1.28f);
+  podium_->blendSprite = RequireSprite("Unboxing/podium_gold");
 
   box_ = &floor.AddChild("Box");
   Node& carton = box_->AddChild("Carton");
@@ -111,17 +113,19 @@ void SingleMHBox_OpenBox::BuildBoxAndToy(Node& parent) {
   theme::Sway(sway, 1.6f, 2.6f);
   mhImg = &theme::Picture(sway, "MhImg", "", {690, 736});
   mhImg->GetNode().At(0, 316);
+  // The toy comes out from behind the front of its box.
+  box_->BringToFront();
+  flyingLid_ = &theme::Picture(floor, "FlyingLid", "", lid_->GetNode().size);
 }
 
 void SingleMHBox_OpenBox::BuildSparks(Node& parent) {
   Node& centre = parent.AddChild("Sparks").At(0, kLightY);
   charge_ = &centre.AddChild("Charge").At(0, -200);
   charge_->Add<Particles>(RisingSparks());
-  flare_ = &stage::Light(centre, "Flare", "UI/glow", 2000);
-  flare_->color = kWhite;
+
   shock_ = &stage::Light(centre, "Shock", "UI/ring", 2200);
   confetti_ = &centre.AddChild("Burst").At(0, 160);
-  theme::Confetti(*confetti_, "Confetti");
+  theme::Confetti(*confetti_, "Confetti").GetNode().Scaled(1.45f);
   confetti_->AddChild("Stars").Add<Particles>(StarBurst(12));
   theme::Sparkles(*confetti_, "Sparkles", {900, 800});
 
@@ -129,8 +133,9 @@ void SingleMHBox_OpenBox::BuildSparks(Node& parent) {
   secondShock_ = &stage::Light(*fanfare_, "Shock", "UI/ring", 3000);
   fireworks_ = &fanfare_->AddChild("Fireworks");
   fireworks_->AddChild("Stars").Add<Particles>(StarBurst(34));
-  fireworks_->AddChild("Rain").At(0, 800).Add<Particles>(GoldenRain());
-  for (const float side : {-1, 1}) theme::Confetti(*fireworks_, "Cannon").GetNode().At(side * 420, -200);
+  fireworks_->AddChild("Rain").At(0, 600).Add<Particles>(GoldenRain());
+  for (const float side : {-1, 1})
+    theme::Confetti(*fireworks_, "Cannon").GetNode().At(side * 420, -200).Scaled(1.45f);
 }
 
 void SingleMHBox_OpenBox::BuildCaptions(Node& parent) {
@@ -139,8 +144,10 @@ void SingleMHBox_OpenBox::BuildCaptions(Node& parent) {
   StarRow& row = theme::Stars(parent, "StarPack", 108);
   starPack = &row.GetNode().At(0, -556);
   stars = row.stars;
+  for (const Image* star : stars) theme::Holder(*star).Get<Image>()->color.a = 0.3f;
   hiddenMark = &stage::Piece(parent, "HiddenMark", "Unboxing/hidden_mark");
-  Node& corner = parent.AddChild("Stamp").At(292, -150);
+  theme::Bob(hiddenMark->GetNode().At(0, 560));
+  Node& corner = parent.AddChild("Stamp").At(330, -226);
   thump_ = &stage::Light(corner, "Thump", "UI/ring", 620);
   gotImg = &theme::Icon(corner, "GotImg", "", 280);
 }
@@ -149,28 +156,30 @@ bool SingleMHBox_OpenBox::IsNew() const {
   return ValueOrZero(Game().baseInfo.lootedMH, info->id) <= 1;
 }
 
+bool SingleMHBox_OpenBox::IsHidden() const {
+  return info && info->special == 1;
+}
+
 void SingleMHBox_OpenBox::ResetBox(int mhId) {
   info = &DBase::AllMHs()[mhId];
   const std::string& series = DBase::allMHStories()[info->mhType].name;
   mhImg->sprite = LoadSprite(LoadedResourceType::MHInWorld, info->picture);
   mhBoxImg->sprite = LoadSprite(LoadedResourceType::mhBox, series + "_open");
-  lid_->sprite = LoadSprite(LoadedResourceType::mhBox, series + "_lid");
+  lid_->sprite = flyingLid_->sprite = LoadSprite(LoadedResourceType::mhBox, series + "_lid");
   gotImg->sprite = LoadSprite(LoadedResourceType::Icon, IsNew() ? "新款式" : "已拥有");
   mhName->text = info->name;
-  for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetEnabled(i < info->quality);
+  for (int i = 0; i < std::ssize(stars); ++i) stars[i]->GetNode().SetActive(i < info->quality);
 
   // The light tells the quality before the lid is off.
   const Tone tone = theme::QualityTone(info->quality);
   aura_->color = pull_->color = theme::ColorOf(tone);
-  rays_->color = Mix(aura_->color, kWhite, 0.3f);
+  rays_->color = Mix(aura_->color, kWhite, 0.15f);
   leak_->color = Mix(aura_->color, kWhite, 0.6f);
   theme::Holder(*mhName).Get<Image>()->sprite = theme::Toned("ribbon", tone);
 
-  const bool isHidden = info->special == 1;
-  hiddenMark->SetEnabled(isHidden);
-  rainbow_->SetEnabled(isHidden);
-  fanfare_->SetActive(isHidden);
-  podium_->SetSprite(isHidden ? "Unboxing/podium_gold" : "Unboxing/podium");
+  hiddenMark->SetEnabled(IsHidden());
+  rainbow_->SetEnabled(IsHidden());
+  fanfare_->SetActive(IsHidden());
 
   animator->Play(kClosed);
   mainBox->Scaled(0).SetLocalPosition(startTrans->LocalPosition());

@@ -33,6 +33,7 @@ class SingleMHBox_OpenBox {
   const MHInfo* info = nullptr;
 
  private:
+  bool IsHidden() const;
   void BuildLights(Node& lights);
   void BuildBoxAndToy(Node& parent);
   void BuildCaptions(Node& parent);
@@ -60,6 +61,7 @@ class SingleMHBox_OpenBox {
   Node* toy_ = nullptr;
   Image* podium_ = nullptr;
   Image* lid_ = nullptr;
+  Image* flyingLid_ = nullptr;
   Image* leak_ = nullptr;
   Image* aura_ = nullptr;
   Image* rays_ = nullptr;

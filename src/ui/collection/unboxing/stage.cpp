@@ -41,6 +41,13 @@ Image& Darkness(Node& root) {
   return dark;
 }
 
+void Spotlight(Node& parent) {
+  Image& spot = Piece(parent, "Spot", "Unboxing/spot");
+  spot.GetNode().At(0, 1300).Scaled(1.35f);
+  spot.color = theme::ColorOf(Tone::Lilac).WithAlpha(0.45f);
+  spot.additive = true;
+}
+
 Button& TapAnywhere(Node& root) {
   return root.AddChild("CloseBtn").Stretch().Add<TapOnlyButton>();
 }

@@ -15,6 +15,8 @@ Image& Piece(Node& parent, std::string name, std::string_view sprite);
 Image& Light(Node& parent, std::string name, std::string_view sprite, float side);
 // Darkens the whole screen and stops every press.
 Image& Darkness(Node& root);
+// A cone of light from above the screen.
+void Spotlight(Node& parent);
 // The whole screen as a button. A swipe over it is not a tap.
 Button& TapAnywhere(Node& root);
 Text& ContinueHint(Node& root);

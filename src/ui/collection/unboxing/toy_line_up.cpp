@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kSpacing = 148;
 constexpr Vec2 kToySize{177, 189};
-constexpr Color kShadow = theme::kSilhouette * Color{0, 0, 0, 1.6f};
 
 }  // namespace
 
@@ -35,7 +34,7 @@ void ToyLineUp::Show(int series) {
     const MHInfo& toy = isLast ? *all.back() : *all[i % all.size()];
     const bool isSecret = toy.special > 0 && !Game().baseInfo.lootedMH.contains(toy.id);
     toys_[i]->sprite = ResourceManager::LoadSprite(LoadedResourceType::MHInWorld, toy.mhobjname);
-    toys_[i]->color = isSecret ? kShadow : kWhite;
+    toys_[i]->color = isSecret ? theme::kSilhouette.WithAlpha(0.8f) : kWhite;
     if (isLast) secret_->SetActive(isSecret);
     Node& feet = theme::Holder(*toys_[i]);
     tween::Kill(feet);

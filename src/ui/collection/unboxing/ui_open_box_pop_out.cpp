@@ -21,13 +21,10 @@ bool InFirstTutorial() {
 }  // namespace
 
 void UIOpenBox_PopOut::BuildStage(Node& stage) {
-  Image& spot = stage::Piece(stage, "Spot", "Unboxing/spot");
-  spot.GetNode().At(0, 1300).Scaled(1.35f);
-  spot.color.a = 0.3f;
-  singleMHBox.Build(stage, stage);
-  singleMHBox.mainBox->BringToFront();
+  Node& lights = stage.AddChild("Back");
   seriesTitle_ = &theme::Picture(stage, "Series", "", {580, 160});
   seriesTitle_->GetNode().At(0, 786);
+  singleMHBox.Build(stage, lights);
 }
 
 void UIOpenBox_PopOut::BuildControls(Node& root) {

@@ -8,17 +8,18 @@ namespace orv {
 namespace {
 
 constexpr float kWaitingScale = 0.52f;
-constexpr float kOpenScale = 0.6f;
+constexpr float kOpenScale = 0.57f;
 constexpr float kSpreadSeconds = 0.5f;
 
 }  // namespace
 
 void UIOpenBox_Tripple_PopOut::BuildStage(Node& stage) {
-  constexpr float kFaint = 0.22f;
+  // Three boxes' lights add up, and would white out the screen at full strength.
+  constexpr float kDimmed = 0.6f;
   Node& back = stage.AddChild("Back");
-  back.Add<Group>().alpha = kFaint;
-  rayLight = &theme::Rays(back, "RayLight", 3000);
-  for (Node*& lights : lightParents_) lights = &stage.AddChild("BoxLights");
+  back.Add<Group>().alpha = kDimmed;
+  rayLight = &theme::Rays(back, "RayLight", 3000, theme::ColorOf(Tone::Lilac));
+  for (Node*& lights : lightParents_) lights = &back.AddChild("BoxLights");
   for (size_t i = 0; i < kBoxes; ++i) {
     boxParents[i] = &stage.AddChild(Format("Box{0}", i));
     singleMHBoxs[i].Build(*boxParents[i], *lightParents_[i]);

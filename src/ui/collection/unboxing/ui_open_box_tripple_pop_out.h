@@ -15,7 +15,7 @@ class UIOpenBox_Tripple_PopOut : public OpenBoxPopOut {
  private:
   static constexpr size_t kBoxes = 3;
   static constexpr std::array<Vec2, kBoxes> boxInitialPos{{{-345, 40}, {0, 40}, {345, 40}}};
-  static constexpr std::array<Vec2, kBoxes> boxFinalPos{{{-258, -390}, {0, 430}, {258, -390}}};
+  static constexpr std::array<Vec2, kBoxes> boxFinalPos{{{-268, -370}, {0, 420}, {262, -370}}};
 
   std::span<SingleMHBox_OpenBox> Boxes() override { return singleMHBoxs; }
   void BuildStage(Node& stage) override;

@@ -16,8 +16,8 @@ constexpr int kUnlockSound = 55;
 void UIShowUnlockBox_PopOut::Build(Node& root) {
   stage::Darkness(root);
   Node& centre = root.AddChild("Centre").At(0, 190);
-  stage::Light(centre, "Glow", "UI/glow", 1400).color.a = 0.5f;
-  theme::Rays(centre, "Rays", 1900).color.a = 0.6f;
+  theme::Rays(centre, "Rays", 2300, theme::ColorOf(Tone::Lilac)).color.a = 0.7f;
+  stage::Light(centre, "Glow", "UI/glow", 1400).color = theme::ColorOf(Tone::Orange);
   mhBoxImg = &theme::Picture(centre, "BoxImg", "", {468, 576});
   theme::Bob(mhBoxImg->GetNode(), 14);
   theme::Sway(mhBoxImg->GetNode(), 3, 3);
@@ -27,7 +27,8 @@ void UIShowUnlockBox_PopOut::Build(Node& root) {
   titleImg->GetNode().At(0, 680);
   seriesTitle_ = &theme::Picture(root, "Series", "", {638, 176});
   seriesTitle_->GetNode().At(0, -230);
-  toys_ = &root.AddChild("Toys").At(0, -590).Scaled(1.3f).Add<ToyLineUp>();
+  theme::Glow(root, "ToyGlow", 420, theme::ColorOf(Tone::Lilac)).GetNode().At(0, -500).scale.x = 4;
+  toys_ = &root.AddChild("Toys").At(0, -590).Scaled(1.24f).Add<ToyLineUp>();
   theme::Label(root, "Note", "新朋友已经住进盲盒贩卖机啦", Style::Light).GetNode().At(0, -680);
   hintTxt = &stage::ContinueHint(root);
   closeBtn = &stage::TapAnywhere(root);

@@ -43,19 +43,19 @@ void Deliver(Timeline& delivery, Node& box, float side) {
       .X(box, {{0.05f, 0}, {kChosen, side * 236, OutBack}, {kDrop, side * 236}, {kGone, side * 124}})
       .Y(box, {{kChosen, 0},
                {kDrop - 0.1f, 22},
-               {kGone, -250, InBack},
+               {kGone, -420, InBack},
                {kArrival, kChuteY + 40},
                {kArrival + 0.45f + late, kChuteY + 4, OutBounce}})
       .Scale(box, {{0.05f + late, 0},
                    {kChosen + late, side == 0 ? 1 : 0.82f, OutBack},
                    {kDrop, side == 0 ? 1.04f : 0.86f},
-                   {kGone, 0, InQuad},
+                   {kGone, 0.7f},
                    {kArrival, 0},
                    {kArrival + 0.25f + late, 0.46f, OutBack}})
       .Rotation(box, {{0.05f, 300},
                       {kChosen, -side * 8, OutCubic},
                       {kDrop, -side * 8},
-                      {kGone, -140, InQuad},
+                      {kGone, -40, InQuad},
                       {kArrival, 30},
                       {kArrival + 0.5f, -side * 8, OutBack}});
 }
@@ -76,6 +76,7 @@ void SingleVendingMachine::OnAttach() {
 }
 
 void SingleVendingMachine::BuildCase(Node& body) {
+  mainBodyLight = &stage::Piece(body, "BodyLight", "Vending/body_light");
   stage::Piece(body, "Cabinet", "Vending/machine");
   theme::Label(body, "Title", "盲盒贩卖机", Style::Display).GetNode().At(0, 642);
   theme::Picture(body, "Mascot", "UI/guide_peek", {234, 216}).GetNode().At(0, 836);
@@ -84,13 +85,13 @@ void SingleVendingMachine::BuildCase(Node& body) {
   theme::Sparkles(body, "Glints", {720, 560}).GetNode().At(0, 100);
 
   showcase_->caption = &theme::Ribbon(body, "ListBtn", "", Tone::Lilac, 700);
-  Node& ribbon = theme::Holder(*showcase_->caption).At(0, -256).Scaled(0.84f);
+  Node& ribbon = theme::Holder(*showcase_->caption).At(0, -262).Scaled(0.8f);
   listBtn = &theme::Tappable(ribbon, nullptr);
   theme::Icon(ribbon, "More", "UI/info", 104).GetNode().At(310, 8);
 }
 
 void SingleVendingMachine::BuildLights(Node& body) {
-  constexpr float kIdleGlow = 0.7f, kIdleCycle = 1.6f;
+  constexpr float kIdleGlow = 0.9f, kIdleCycle = 1.6f;
   Timeline& idle = body.AddChild("IdleLights").Add<Animator>().AddState("Chase", kIdleCycle).Loop();
   for (const int set : {0, 1}) {
     const char* sprite = set == 0 ? "Vending/lights_even" : "Vending/lights_odd";
@@ -100,8 +101,6 @@ void SingleVendingMachine::BuildLights(Node& body) {
     lights[set] = &stage::Piece(body, Format("Light{0}", set), sprite);
   }
   lights[2] = &stage::Piece(body, "Flash", "Vending/flash");
-  mainBodyLight = &stage::Piece(body, "BodyLight", "Vending/body_light");
-  for (Image* light : {lights[0], lights[1], mainBodyLight}) light->additive = true;
 }
 
 void SingleVendingMachine::BuildHearts(Node& body) {
@@ -129,18 +128,27 @@ void SingleVendingMachine::BuildHearts(Node& body) {
 void SingleVendingMachine::BuildDelivery(Node& body) {
   Node& delivery = body.AddChild("Delivery");
   Node& cover = stage::Piece(delivery, "Cover", "Vending/cover").GetNode().At(0, kChuteY + 55);
-  Image& glow = theme::Glow(delivery, "Glow", 900, kWhite);
-  Image& rays = theme::Rays(delivery, "Rays", 760, theme::ColorOf(Tone::Butter));
+  // Cut to the glass while they are in the case, so that the boxes fall behind its frame.
+  Node& glass = delivery.AddChild("Chosen").Sized(764, 404);
+  Clip& frame = glass.Add<Clip>();
+  Image& glow = theme::Cover(glass, "Glow", "UI/wash_lilac");
+  glow.fit = Image::Fit::Stretch;
+  Image& rays = theme::Rays(glass, "Rays", 1000, kWhite);
   for (const size_t i : {1, 2, 0})
-    boxImgs[i] = &theme::Picture(delivery, Format("BoxImg{0}", i), "", {260, 320});
+    boxImgs[i] = &theme::Picture(glass, Format("BoxImg{0}", i), "", {260, 320});
 
   coverAnim = &delivery.Add<Animator>();
   // Shut is the delivery held at its first pose.
   for (const bool open : {false, true}) {
     Timeline& state =
         coverAnim->AddState(open ? "Open" : "Shut", open ? kDelivered : 0).OnBool("CoverAnim", open);
-    const Curve shine{{0, 0}, {0.3f, 1}, {kDrop, 1}, {kGone, 0}};
-    state.Alpha(glow, shine).Alpha(rays, shine).ScaleY(cover, {{kDrop, 1}, {kArrival, -0.16f, OutBack}});
+    const Curve shine{{0, 0}, {0.3f, 0.94f}, {kGone, 0.94f}, {kArrival - 0.01f, 0}};
+    state
+        .Track([&frame](float time) { frame.SetEnabled(time < kArrival); },
+               {{0, 0}, {kDelivered, kDelivered, Linear}})
+        .Alpha(glow, shine)
+        .Alpha(rays, shine)
+        .ScaleY(cover, {{kDrop, 1}, {kArrival, -0.16f, OutBack}});
     Deliver(state, boxImgs[0]->GetNode(), 0);
     Deliver(state, boxImgs[1]->GetNode(), -1);
     Deliver(state, boxImgs[2]->GetNode(), 1);

@@ -51,6 +51,7 @@ void Showcase::ShowNextSeries() {
 
 void Showcase::Whirl(float seconds) {
   constexpr float kLift = 0.45f;
+  shownFor_ = 0;
   Sequence(*this)
       .Append(tween::Field(*this, whirl_, 1.0f, kLift).SetEase(Ease::InOutSine))
       .AppendInterval(seconds - 2 * kLift)

@@ -14,7 +14,7 @@ class Showcase;
 struct HeartInfo;
 
 // The machine in the vending window: its lights, boxes and cover during a draw, and the bar of hearts that
-// leads to the next series. Its node's origin is the middle of the glass case's shelves.
+// leads to the next series. It stands in the centre of the screen.
 class SingleVendingMachine : public Component {
  public:
   Image* mainBodyLight = nullptr;

@@ -119,10 +119,7 @@ void UIVendorMachine::LateUpdate() {
 }
 
 void UIVendorMachine::UpdateTopP() {
-  const int tickets = gd->baseInfo.MHTicket;
-  normalTicketTxt->text = std::to_string(tickets);
-  drawBtn->price->SetAffordable(tickets >= DBase::SValue().singleDrawTicketCost);
-  tripleDrawBtn->price->SetAffordable(tickets >= DBase::SValue().tripleDrawTicketCost);
+  normalTicketTxt->text = std::to_string(gd->baseInfo.MHTicket);
 }
 
 void UIVendorMachine::OpenUnlockListPack() {
