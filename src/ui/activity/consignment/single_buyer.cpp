@@ -20,8 +20,8 @@ constexpr float kSlotSide = 106;
 // The same name always has the same face.
 std::string PortraitOf(const std::string& name) {
   constexpr unsigned kFaces = 6;
-  const auto add = [](unsigned sum, char byte) { return sum + static_cast<unsigned char>(byte); };
-  return Format("Consignment/buyer_{0}", std::accumulate(name.begin(), name.end(), 0u, add) % kFaces);
+  const auto add = [](unsigned sum, char byte) { return sum * 131 + static_cast<unsigned char>(byte); };
+  return Format("Consignment/buyer_{0}", std::accumulate(name.begin(), name.end(), 0u, add) / 16 % kFaces);
 }
 
 }  // namespace
