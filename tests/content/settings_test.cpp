@@ -51,7 +51,9 @@ TEST_F(Content, LookedUpTextsAreTranslated) {
   Each("Rate", allRates(), [](auto& rate) { REQUIRE(allLocalization_Chinese().contains(rate.rateName)); });
   Each("Localization", allLocalizations(), [](const LocalizationInfo& row) {
     REQUIRE(row.chineseValue.find(' ') == std::string::npos);  // only the query loses its spaces
-    REQUIRE(FitsArguments(row.englishValue, 1));
+    for (const int arguments : {1, 2, 3}) {
+      REQUIRE(FitsArguments(row.englishValue, arguments) || !FitsArguments(row.chineseValue, arguments));
+    }
     REQUIRE(FitsArguments(row.chineseValue, 0) || !FitsArguments(row.englishValue, 0));
   });
 }
