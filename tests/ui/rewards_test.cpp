@@ -80,6 +80,15 @@ TEST_F(RewardsTest, OfflineEarningsAddUpAcrossPausesAndSurviveAQuit) {
   EXPECT_EQ(Game().Money(), before + 2 * hour);
 }
 
+TEST_F(RewardsTest, TheContractOnlyFollowsAnAbsenceTooShortToPay) {
+  Game().dailyNums.isContracted = false;
+  Away(3600);
+  EXPECT_FALSE(Shown("UIOffline_PopOut")) << "an empty park earns nothing";
+  EXPECT_FALSE(Shown("UIContract_PopOut"));
+  Away(5);
+  EXPECT_TRUE(Shown("UIContract_PopOut"));
+}
+
 TEST_F(RewardsTest, AVideoDoublesTheOfflineEarnings) {
   Game().BuildHouse(1);
   Service<HouseAds>().outcome = AdOutcome::Reward;
