@@ -172,7 +172,8 @@ void SingleMHBox_OpenBox::ResetBox(int mhId) {
 
   // The light tells the quality before the lid is off.
   const Tone tone = theme::QualityTone(info->quality);
-  aura_->color = pull_->color = theme::ColorOf(tone);
+  // Leaf-green light turns grey on the violet stage.
+  aura_->color = pull_->color = theme::ColorOf(tone == Tone::Leaf ? Tone::Mint : tone);
   rays_->color = Mix(aura_->color, kWhite, 0.15f);
   leak_->color = Mix(aura_->color, kWhite, 0.6f);
   theme::Holder(*mhName).Get<Image>()->sprite = theme::Toned("ribbon", tone);

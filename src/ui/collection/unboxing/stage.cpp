@@ -33,11 +33,9 @@ Image& Light(Node& parent, std::string name, std::string_view sprite, float side
 }
 
 Image& Darkness(Node& root) {
-  constexpr float kDepth = 0.985f;
   Image& dark = theme::Cover(root, "Mask", "Unboxing/dark", Insets::All(-4));
   dark.fit = Image::Fit::Stretch;
   dark.takesHits = true;
-  dark.color.a = kDepth;
   return dark;
 }
 
