@@ -24,7 +24,7 @@ DateTime NextDeparture() {
     Deadline::ArmIn(Const::TEvent_TicketRefresh, TimeSpan::FromSeconds(FunctionScript::GetTrainCD()));
     EventManager::OnSendEvent(EventCode::UpdateTrainTimer_UI, true);
   }
-  return Game().progress.impromptuEvents[Const::TEvent_TicketRefresh].dl_TriggerTime;
+  return *Deadline::DueAt(Const::TEvent_TicketRefresh);
 }
 
 void Depart(Vec2 from) {

@@ -62,21 +62,19 @@ void SingleAchievementItem::BuildTrophy(Node& shelf) {
   Node& trophy = shelf.AddChild("Trophy").AnchorTo(anchor::Left, {122, 12});
   rays_ = &theme::Rays(trophy, "Rays", 270).GetNode();
   cup_ = &theme::Icon(trophy, "Cup", "", 210);
-  emblem_ = &theme::Icon(trophy, "Emblem", "", 70);
+  emblem_ = &theme::Icon(trophy, "Emblem", "", 84);
   emblem_->GetNode().At(0, 34);
 }
 
 void SingleAchievementItem::BuildRewardBtn(Node& shelf) {
-  rewardBtn = &theme::Button(shelf, "RewardBtn", "", [this] { OnClickRewardBtn(); },
-                             {.tone = Tone::Butter, .size = {196, 164}});
+  rewardBtn = &theme::Button(shelf, "RewardBtn", "", [this] { OnClickRewardBtn(); }, {.size = {196, 164}});
   rewardBtn->greysOut = false;
-  rewardBtn->faces.disabled = RequireSprite("Achievements/niche");
   Node& button = rewardBtn->GetNode().AnchorTo(anchor::Right, {-124, 12});
   pulse_ = &theme::Pulse(button);
-  rewardIconImg = &theme::Icon(button, "Icon", "", 76);
+  rewardIconImg = &theme::Icon(button, "Icon", "", 84);
   rewardIconImg->GetNode().At(0, 28);
   rewardNumTxt = &theme::Line(button, "Amount", "", Style::Body, 160);
-  rewardNumTxt->GetNode().At(0, -30);
+  rewardNumTxt->GetNode().At(0, -32);
   claimTag_ =
       &theme::Float(theme::Holder(theme::Tag(button, "Tag", "领取", Tone::Coral)), anchor::Top, {0, 6});
   finishTxtTrans = &theme::Picture(button, "Finished", "Achievements/finished").GetNode().At(0, 24);
@@ -108,6 +106,7 @@ void SingleAchievementItem::SetAppearence() {
   const bool claimable = m_Status == AchievementStatus::TobeClaimed;
   const bool finished = m_Status == AchievementStatus::Finished;
   rewardBtn->interactable = claimable;
+  rewardBtn->SetFace(claimable ? theme::Toned("button", Tone::Butter) : RequireSprite("Achievements/niche"));
   finishTxtTrans->SetActive(finished);
   rewardIconImg->SetEnabled(!finished);
   rewardNumTxt->color = claimable ? Const::brownTxtCol : kWhite;

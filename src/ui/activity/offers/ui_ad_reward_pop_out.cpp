@@ -14,7 +14,7 @@
 namespace orv {
 
 void UIAdReward_PopOut::Build(Node& root) {
-  theme::Veil(root);
+  theme::Veil(root, theme::Shade::Deep);
   bg = &root.AddChild("BG").Sized(940, 1400);
   Node& gift = bg->AddChild("Gift").At(0, 420);
   theme::Rays(gift, "Rays", 1100);

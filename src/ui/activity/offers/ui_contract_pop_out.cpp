@@ -26,12 +26,12 @@ Text& AddGrant(Node& row, std::string name, ItemType type, Tone tone) {
 }  // namespace
 
 void UIContract_PopOut::Build(Node& root) {
-  theme::Veil(root);
+  theme::Veil(root, theme::Shade::Deep);
   bg = &root.AddChild("BG").Sized(1000, 1640);
-  theme::Bob(theme::Picture(*bg, "Investor", "Contract/investor").GetNode().At(0, 680), 5, 2.4f);
+  theme::Bob(theme::Picture(*bg, "Investor", "Contract/investor").GetNode().At(0, 712), 5, 2.4f);
   Node& paper = theme::Picture(*bg, "Paper", "Contract/scroll").GetNode().At(0, -20);
   theme::Line(paper, "Title", "投资合同", Style::Gold, 420).GetNode().At(0, 432).Scaled(1.25f);
-  desText = &theme::TextBox(paper, "Description", "", Style::Light, {690, 230});
+  desText = &theme::TextBox(paper, "Description", "", Style::Light, {650, 230});
   desText->style.wrap = false;
   desText->style.lineHeight = 1.7f;
   desText->GetNode().At(0, 202);
@@ -46,7 +46,7 @@ void UIContract_PopOut::Build(Node& root) {
   theme::Line(paper, "Taker", "园　长", Style::Small, 130, Align::Start).GetNode().At(-270, -420);
   seal_ = &theme::Picture(paper, "Seal", "Contract/seal");
   seal_->GetNode().At(262, -392);
-  theme::Sway(theme::Picture(paper, "Quill", "Contract/quill").GetNode().At(-10, -436), 5, 1.4f);
+  theme::Sway(theme::Picture(paper, "Quill", "Contract/quill").GetNode().At(-150, -440), 5, 1.4f);
   theme::Pulse(theme::Button(*bg, "ClaimBtn", "签约收下", [this] { ClaimReward(); }, {.size = {460, 150}})
                    .GetNode()
                    .At(0, -740),

@@ -24,7 +24,7 @@ void UIRating_PopOut_RatePack::Build(const ScorePart& part, const std::vector<co
 void UIRating_PopOut_RatePack::AddRow(const char* icon, const char* title) {
   constexpr float kIconSide = 68;
   Node& row =
-      theme::Wide(theme::Row(GetNode(), "Row" + std::to_string(titles.size()), {.gap = 14}), icon ? 76 : 57);
+      theme::Wide(theme::Row(GetNode(), "Row" + std::to_string(titles.size()), {.gap = 14}), icon ? 74 : 54);
   if (icon) {
     theme::Icon(row, "Icon", icon, kIconSide);
   } else {

@@ -38,10 +38,8 @@ void UIRate::Build(Node& root) {
   BuildSuccessPage(bg);
   BuildFailPage(bg);
 
-  closeBtn = &theme::IconButton(bg, "CloseBtn", "UI/close", nullptr, 112);
-  theme::Float(closeBtn->GetNode(), anchor::TopRight, {-36, -26});
-  helpBtn = &theme::IconButton(bg, "HelpBtn", "UI/help", nullptr, 112);
-  theme::Float(helpBtn->GetNode(), anchor::TopLeft, {36, -26});
+  closeBtn = &theme::CloseCorner(bg);
+  helpBtn = &theme::HelpCorner(bg);
 }
 
 void UIRate::BuildScores(Node& bg) {
@@ -68,8 +66,8 @@ void UIRate::BuildSuccessPage(Node& bg) {
   rateCG = &rank.Add<Group>();
   theme::Rays(rank, "Rays", 620, theme::ColorOf(Tone::Butter));
   theme::Picture(rank, "Laurel", "Rating/laurel");
-  theme::Label(rank, "Caption", "本次排名", Style::Caption).GetNode().At(0, 82);
-  Node& place = theme::Row(rank, "Place", {.gap = 12}).At(0, -8);
+  theme::Label(rank, "Caption", "本次排名", Style::Caption).GetNode().At(0, 68);
+  Node& place = theme::Row(rank, "Place", {.gap = 12}).At(0, -14);
   theme::Label(place, "Before", "第", Style::Strong);
   rankNumTxt = &theme::Label(place, "RankNum", "", Style::Display);
   theme::Label(place, "After", "名", Style::Strong);

@@ -107,8 +107,7 @@ void UISignIn::Build(Node& root) {
   Node& hint = theme::Float(theme::Row(bg, "SignInHint", {.gap = 14}), anchor::Bottom, kFoot);
   theme::Icon(hint, "Check", "UI/check_disc", 70);
   signInHint = &theme::Label(hint, "Text", "", Style::Number);
-  closeBtn = &theme::IconButton(bg, "CloseBtn", "UI/close", nullptr, 112);
-  theme::Float(closeBtn->GetNode(), anchor::TopRight, {-30, -26});
+  closeBtn = &theme::CloseCorner(bg);
 }
 
 int UISignIn::openS() const {

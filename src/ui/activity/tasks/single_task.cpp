@@ -37,7 +37,7 @@ void SingleTask_UITask::Bind(UITask& window, int slot) {
   Node& tape = theme::Picture(note, "Tape", Format("Tasks/tape_{0}", slot)).GetNode();
   theme::Float(tape, anchor::Top, {0, -4}).Rotated(slot % 2 == 0 ? 3 : -3);
   BuildReward(note);
-  contentTxt = &theme::TextBox(note, "Content", "", Style::Number, {520, 116}, Align::Start);
+  contentTxt = &theme::TextBox(note, "Content", "", Style::Heading, {530, 120}, Align::Start);
   contentTxt->GetNode().Pin(anchor::TopLeft, {244, -38});
   progress_ = &theme::Bar(note, "Progress", {288, 52});
   progress_->GetNode().Pin(anchor::BottomLeft, {240, 62});

@@ -39,8 +39,7 @@ void UITask::Build(Node& root) {
   allDone_ = &AddAllDone(board);
 
   theme::Float(theme::Picture(board, "Stationery", "Tasks/stationery").GetNode(), anchor::Bottom, {0, 60});
-  closeBtn = &theme::IconButton(board, "CloseBtn", "UI/close", nullptr, 112);
-  theme::Float(closeBtn->GetNode(), anchor::TopRight, {-40, -30});
+  closeBtn = &theme::CloseCorner(board);
 }
 
 int UITask::openS() const {

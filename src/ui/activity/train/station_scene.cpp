@@ -7,12 +7,12 @@ namespace orv {
 namespace {
 
 constexpr Vec2 kSize{960, 760};
-constexpr Vec2 kStop{-70, -150};
+constexpr Vec2 kStop{-110, -150};
 constexpr float kOutOfSight = -900;
 constexpr float kPullInSeconds = 1.1f;
 
 void AddSteam(Node& train) {
-  train.AddChild("Steam").At(262, 130).Add<Particles>(ParticleStyle{.sprites = {RequireSprite("Train/steam")},
+  train.AddChild("Steam").At(226, 96).Add<Particles>(ParticleStyle{.sprites = {RequireSprite("Train/steam")},
                                                                     .rate = 2.4f,
                                                                     .duration = 1,
                                                                     .loop = true,
@@ -34,7 +34,7 @@ void StationScene::OnAttach() {
   view.Add<Clip>();
   theme::Picture(view, "Station", "Train/station");
   theme::Bob(theme::Picture(view, "Passengers", "Train/passengers").GetNode().At(-230, -46), 4, 1.3f);
-  theme::Sway(theme::Picture(view, "Conductor", "Train/conductor").GetNode().At(240, -40), 3, 1.8f);
+  theme::Sway(theme::Picture(view, "Conductor", "Train/conductor").GetNode().At(254, -40), 3, 1.8f);
   train_ = &view.AddChild("Train").At(kStop);
   AddSteam(*train_);
   theme::Bob(theme::Picture(*train_, "Cars", "Train/train").GetNode(), 1.5f, 0.45f);

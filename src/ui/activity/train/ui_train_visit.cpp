@@ -24,7 +24,7 @@ constexpr Vec2 kFoot{0, 90};  // where the button, or else the countdown, stands
 }  // namespace
 
 void UITrainVisit::Build(Node& root) {
-  theme::Veil(root);
+  theme::Veil(root, theme::Shade::Deep);
   Node& bg = root.AddChild("BG").Sized(960, 1460).At(0, -30);
   Node& station = bg.AddChild("Station").Pin(anchor::Top);
   station_ = &station.Add<StationScene>();
@@ -43,10 +43,8 @@ void UITrainVisit::Build(Node& root) {
   theme::Sway(theme::Icon(wait, "Clock", "UI/clock", 84).GetNode(), 8, 1);
   nextTrainTimeTxt = &theme::Label(wait, "Time", "", Style::Heading);
 
-  closeBtn = &theme::IconButton(bg, "CloseBtn", "UI/close", nullptr, 112);
-  theme::Float(closeBtn->GetNode(), anchor::TopRight, {-30, -26});
-  helpBtn = &theme::IconButton(bg, "HelpBtn", "UI/help", nullptr, 112);
-  theme::Float(helpBtn->GetNode(), anchor::TopLeft, {30, -26});
+  closeBtn = &theme::CloseCorner(bg);
+  helpBtn = &theme::HelpCorner(bg);
 }
 
 void UITrainVisit::BuildTicket(Node& ticket) {

@@ -100,9 +100,17 @@ Node& Frame(Node& root, std::string name, const FrameOptions& options) {
     AsColumn(frame, {.gap = kGap, .padding = {kFramePadding, headed ? 112.0f : 76.0f, kFramePadding, 88}});
   }
   if (headed) AddHeading(frame, options);
-  if (options.close) *options.close = &AddCornerButton(frame, "CloseBtn", "UI/close", anchor::TopRight);
-  if (options.help) *options.help = &AddCornerButton(frame, "HelpBtn", "UI/help", anchor::TopLeft);
+  if (options.close) *options.close = &CloseCorner(frame);
+  if (options.help) *options.help = &HelpCorner(frame);
   return frame;
+}
+
+orv::Button& CloseCorner(Node& frame) {
+  return AddCornerButton(frame, "CloseBtn", "UI/close", anchor::TopRight);
+}
+
+orv::Button& HelpCorner(Node& frame) {
+  return AddCornerButton(frame, "HelpBtn", "UI/help", anchor::TopLeft);
 }
 
 Node& Page(Node& root, const PageOptions& options) {

@@ -51,6 +51,10 @@ struct PageOptions {
 // A backdrop with a header, clear of the notch. Returns the room below the header, 1080 wide on every screen.
 Node& Page(Node& root, const PageOptions& options);
 
+// For frames with a picture of their own: the same two buttons, on its upper corners.
+orv::Button& CloseCorner(Node& frame);
+orv::Button& HelpCorner(Node& frame);
+
 // For pages with a scene of their own. The two buttons go straight under the root, below the notch.
 orv::Button& BackButton(Node& root);
 orv::Button& HelpButton(Node& root);
