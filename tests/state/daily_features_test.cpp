@@ -1,3 +1,4 @@
+#include "core/config/tables.h"
 #include "core/const/deadlines.h"
 #include "state/features/ad_offer.h"
 #include "state/features/collector_rating.h"
@@ -5,7 +6,6 @@
 #include "state/features/sign_in.h"
 #include "state/features/task_board.h"
 #include "state/features/train_ride.h"
-#include "core/config/tables.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/production.h"
 #include "tests/support/finished_game.h"
@@ -74,7 +74,7 @@ TEST_F(DailyFeaturesTest, TheSignInPageKeepsAFinishedWeekForItsDayAndTheLastForG
     bool today;
     int week, marked;
     std::optional<int> lit;
-  } cases[] = {{0, false, 0, 0, 0}, {6, false, 0, 6, 6},   {7, true, 0, 7, {}},    {7, false, 1, 0, 0},
+  } cases[] = {{0, false, 0, 0, 0}, {6, false, 0, 6, 6},  {7, true, 0, 7, {}},   {7, false, 1, 0, 0},
                {8, true, 1, 1, 1},  {28, true, 3, 7, {}}, {28, false, 3, 7, {}}, {40, false, 3, 7, {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.days);

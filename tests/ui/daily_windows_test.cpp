@@ -60,7 +60,8 @@ TEST_F(DailyWindowsTest, ReachedTiersStayUnderTheFingerAndAFinishedTypeGoesLast)
   const auto& tiers = DBase::AllAchieves()[AchieveType::TrainRuns];
   for (const AchievInfo* tier : tiers) {
     EXPECT_TRUE(Game().progress.HasRedDot(WindowType::Achievement));
-    EXPECT_TRUE(TextAt("SingleAchievementItem0/Description").ends_with("/" + std::to_string(tier->number) + ")"));
+    EXPECT_TRUE(
+        TextAt("SingleAchievementItem0/Description").ends_with("/" + std::to_string(tier->number) + ")"));
     Tap("SingleAchievementItem0/RewardBtn");
   }
   EXPECT_TRUE(Shown("SingleAchievementItem21/RewardBtn/Finished"));

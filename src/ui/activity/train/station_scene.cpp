@@ -13,18 +13,18 @@ constexpr float kPullInSeconds = 1.1f;
 
 void AddSteam(Node& train) {
   train.AddChild("Steam").At(226, 96).Add<Particles>(ParticleStyle{.sprites = {RequireSprite("Train/steam")},
-                                                                    .rate = 2.4f,
-                                                                    .duration = 1,
-                                                                    .loop = true,
-                                                                    .lifetime = {1.5f, 1.9f},
-                                                                    .speed = {90, 120},
-                                                                    .direction = {95, 115},
-                                                                    .gravity = {-50, -10},
-                                                                    .scale = {0.4f, 0.5f},
-                                                                    .endScale = 2.4f,
-                                                                    .spin = {-20, 20},
-                                                                    .growIn = 0.15f,
-                                                                    .fadeOut = 0.5f});
+                                                                   .rate = 2.4f,
+                                                                   .duration = 1,
+                                                                   .loop = true,
+                                                                   .lifetime = {1.5f, 1.9f},
+                                                                   .speed = {90, 120},
+                                                                   .direction = {95, 115},
+                                                                   .gravity = {-50, -10},
+                                                                   .scale = {0.4f, 0.5f},
+                                                                   .endScale = 2.4f,
+                                                                   .spin = {-20, 20},
+                                                                   .growIn = 0.15f,
+                                                                   .fadeOut = 0.5f});
 }
 
 }  // namespace
