@@ -7,6 +7,9 @@
 #include "ui/collection/build/ui_timed_building_pop_out.h"
 #include "ui/collection/cabinet/ui_toy_window.h"
 #include "ui/collection/picker/ui_toy_chosen_pop_out.h"
+#include "ui/collection/diy/ui_body_part_pop_out.h"
+#include "ui/collection/diy/ui_diy.h"
+#include "ui/collection/diy/ui_show_assembled_mh_pop_out.h"
 #include "ui/collection/room/room_acc_pop_outs.h"
 #include "ui/collection/room/ui_room_deco.h"
 #include "ui/collection/unboxing/ui_mh_story_pop_out.h"
@@ -29,6 +32,9 @@ void AddCollectionWindows(WindowCatalogue& catalogue) {
   catalogue.AddPopOut<UIRoomAccList_PopOut>(WindowType::UIRoomAccList_PopOut);
   catalogue.AddPopOut<UIRoomAccInfo_Popout>(WindowType::UIRoomAccInfo_PopOut);
   catalogue.AddWindow<UIToyWindow>(WindowType::ToyWindow, "UIToyWindow");
+  catalogue.AddWindow<UIDIY>(WindowType::DIY, "UIDIY");
+  catalogue.AddPopOut<UIBodyPart_PopOut>(WindowType::UIBodyPart_PopOut);
+  catalogue.AddPopOut<UIShowAssembledMH_PopOut>(WindowType::UIShowAssembledMH_PopOut);
   catalogue.AddWindow<UIVendorMachine>(WindowType::VendorMachine, "UIVendorMachine");
   catalogue.AddPopOut<UIOpenBox_PopOut>(WindowType::UIOpenBox_PopOut);
   catalogue.AddPopOut<UIOpenBox_Tripple_PopOut>(WindowType::UIOpenBox_Tripple_PopOut);

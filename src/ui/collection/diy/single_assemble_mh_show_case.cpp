@@ -12,14 +12,15 @@ void SingleAssembleMH_ShowCase::OnAttach() {
   if (node.size == Vec2(0, 0)) node.Sized(kSize);
   backImg_ = &theme::Cover(node, "Back", "UI/slot_cream");
   theme::Picture(node, "Shadow", "UI/shadow", {150, 36}).GetNode().AnchorTo(anchor::Bottom, {0, 92});
-  centerPats = &node.AddChild("Figure").Stretch({14, 20, 14, 78});
+  centerPats = &node.AddChild("Figure").Stretch({10, 14, 10, 80});
   figure_ = &centerPats->Add<DiyFigure>();
   bodyImgs = figure_->bodyImgs;
 
-  Node& plate = theme::Surface(node, "NamePlate", "UI/pill", {0, 64});
+  Node& plate = theme::Surface(node, "NamePlate", "UI/pill", {0, 72});
   plate.Pin(anchor::Bottom, {0, 8}).StretchX(10, 10);
-  nameTxt = &theme::Line(plate, "Name", "", Style::Body, 0);
-  nameTxt->GetNode().Stretch({18, 6, 18, 12});
+  nameTxt = &theme::TextBox(plate, "Name", "", Style::Body, {0, 0});
+  nameTxt->GetNode().Stretch({22, 8, 22, 14});
+  nameTxt->style.lineHeight = 1.05f;  // a long name takes two lines
   nameTxt->style.rich = false;
   theme::Tappable(node, [this] { OnClickImg(); });
 }

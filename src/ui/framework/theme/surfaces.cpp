@@ -35,6 +35,13 @@ Image& Icon(Node& parent, std::string name, std::string_view sprite, float side)
   return Picture(parent, std::move(name), sprite, Vec2(side));
 }
 
+Image& Prop(Node& parent, std::string name, std::string_view sprite, Vec2 at) {
+  Image& image = Picture(parent, std::move(name), sprite);
+  image.SetNativeFrame();
+  image.GetNode().At(at);
+  return image;
+}
+
 Image& Cover(Node& parent, std::string name, std::string_view sprite, const Insets& margin) {
   Image& image = Picture(parent, std::move(name), sprite);
   image.GetNode().Stretch(margin).ignoresLayout = true;

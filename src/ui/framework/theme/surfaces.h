@@ -16,6 +16,8 @@ namespace orv::theme {
 Image& Picture(Node& parent, std::string name, std::string_view sprite, Vec2 size = {0, 0});
 Image& Picture(Node& parent, std::string name, const Sprite* sprite, Vec2 size = {0, 0});
 Image& Icon(Node& parent, std::string name, std::string_view sprite, float side);
+// A piece of scenery at its own size, with its own pivot at `at`.
+Image& Prop(Node& parent, std::string name, std::string_view sprite, Vec2 at = {0, 0});
 // A picture over the whole of its parent, outside its layout.
 Image& Cover(Node& parent, std::string name, std::string_view sprite, const Insets& margin = {});
 
