@@ -1,7 +1,7 @@
 #pragma once
 
-// What the workshop's three rooms are put together from. They are composed round the centre of the screen, and
-// their walls and floors reach its edges at any shape.
+// What the workshop's three rooms are put together from. They are composed round the centre of the screen,
+// and their walls and floors reach its edges at any shape.
 
 #include <string>
 #include <string_view>

@@ -87,16 +87,19 @@ void FactoryMachine::BuildBelt() {
   diy::Strip(hall, "Belt", "DIY/belt", kBeltY + 30);
   tread_ = &diy::Strip(hall, "Tread", "DIY/tread", kBeltY + 22).StretchX(-kTreadPitch, -kTreadPitch);
   for (int i = -2 * kTraysEachSide; i <= 2 * kTraysEachSide; ++i) {
-    rollers_.push_back(&theme::Prop(hall, "Roller", "DIY/roller", {i * kTrayPitch / 2, kBeltY - 54}).GetNode());
+    rollers_.push_back(
+        &theme::Prop(hall, "Roller", "DIY/roller", {i * kTrayPitch / 2, kBeltY - 54}).GetNode());
   }
   // Only a wide screen shows these.
-  for (const float x : {-630.0f, 630.0f}) theme::Prop(hall, "Parcels", "DIY/parcels", {x, kBeltY - 380}).GetNode().Scaled(0.6f);
+  for (const float x : {-630.0f, 630.0f})
+    theme::Prop(hall, "Parcels", "DIY/parcels", {x, kBeltY - 380}).GetNode().Scaled(0.6f);
 }
 
 void FactoryMachine::BuildHousing(Node& line) {
   housing_ = &line.AddChild("Housing");
   const auto addGear = [this](std::string_view sprite, Vec2 at, float scale, float direction) {
-    gears_.push_back({&theme::Prop(*housing_, "Gear", sprite, at).GetNode().Scaled(scale), direction * 90 / scale});
+    gears_.push_back(
+        {&theme::Prop(*housing_, "Gear", sprite, at).GetNode().Scaled(scale), direction * 90 / scale});
   };
   addGear("DIY/gear_butter", {-330, 420}, 1.1f, 1);
   addGear("DIY/gear_coral", {-384, 572}, 0.68f, -1);
@@ -164,7 +167,8 @@ void FactoryMachine::Update() {
   MoveTrays(advance, isStamped);
   tread_->position.x = std::fmod(advance * kTrayPitch, kTreadPitch);
   for (Node* roller : rollers_) roller->rotation = -360 * advance;
-  for (const auto& [gear, degrees] : gears_) gear->rotation = static_cast<float>(std::fmod(strokes_ * degrees, 360));
+  for (const auto& [gear, degrees] : gears_)
+    gear->rotation = static_cast<float>(std::fmod(strokes_ * degrees, 360));
   press_->position.y = Sample(kPressHeight, phase);
   housing_->scale.y = Sample(kHousingSquash, phase);
   needle_->rotation = 60 - 130 * pace_ / kBusyPace + 8 * std::sin(4 * kPi * phase);

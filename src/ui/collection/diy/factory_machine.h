@@ -7,8 +7,8 @@
 
 namespace orv {
 
-// The factory hall and its machine, which stamps clay into parts all day. The trigger "OpenBox" sends it into a
-// frenzy, whose end is reported to the AnimatorCallBack beside it.
+// The factory hall and its machine, which stamps clay into parts all day. The trigger "OpenBox" sends it into
+// a frenzy, whose end is reported to the AnimatorCallBack beside it.
 class FactoryMachine : public Component {
  public:
   Animator* animator = nullptr;

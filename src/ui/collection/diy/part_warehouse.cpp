@@ -19,8 +19,8 @@ constexpr int kColumns = SepLineAndTitle_ExpandingList::kFoldedCount;
 
 void PartWarehouse::OnAttach() {
   Button* close = nullptr;
-  frame_ = &theme::Frame(GetNode(), "BG",
-                         {.title = "零件仓库", .tone = Tone::Mint, .close = &close, .crest = "UI/crest_parts"});
+  frame_ = &theme::Frame(
+      GetNode(), "BG", {.title = "零件仓库", .tone = Tone::Mint, .close = &close, .crest = "UI/crest_parts"});
   close->onClick.Add([this] {
     Close();
     FunctionScript::PlaySAM(UISound::kClose);
@@ -79,9 +79,11 @@ PartWarehouse::PartStruct& PartWarehouse::Section(int kind) {
 
 void PartWarehouse::ShowSlots(PartStruct& section) {
   int index = 0;
-  section.slots.Show(Game().lootedBodyPartByType.at(section.partType), [&](SingleItemSlot_Common& slot, int id) {
-    slot.ShowItem(index++, diy::PartIcon(DBase::allBodyParts()[id]), Game().baseInfo.lootedBodyPart.at(id), false);
-  });
+  section.slots.Show(Game().lootedBodyPartByType.at(section.partType),
+                     [&](SingleItemSlot_Common& slot, int id) {
+                       slot.ShowItem(index++, diy::PartIcon(DBase::allBodyParts()[id]),
+                                     Game().baseInfo.lootedBodyPart.at(id), false);
+                     });
   if (!section.head->isExpand) section.slots.HideFrom(kColumns);
 }
 

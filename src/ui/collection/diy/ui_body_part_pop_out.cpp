@@ -7,7 +7,8 @@
 namespace orv {
 
 void UIBodyPart_PopOut::Build(Node& root) {
-  bg = &theme::Frame(root, "BG", {.tone = Tone::Sky, .size = {880, 0}, .close = &closeBtn, .titleText = &TitleTxt});
+  bg = &theme::Frame(root, "BG",
+                     {.tone = Tone::Sky, .size = {880, 0}, .close = &closeBtn, .titleText = &TitleTxt});
   Node& stage = theme::Wide(theme::Card(*bg, "Stage", Tone::Sky), 440);
   theme::Rays(stage, "Rays", 430, theme::ColorOf(Tone::Sky));
   theme::Sparkles(stage, "Sparkles", {560, 340});

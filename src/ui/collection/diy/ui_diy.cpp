@@ -45,8 +45,9 @@ void UIDIY::BuildTabs(Node& root) {
   theme::Surface(root, "Ledge", "UI/well", {0, top + kOverhang})
       .Pin(anchor::Bottom, {0, -kOverhang})
       .StretchX(-kOverhang, -kOverhang);
-  Node& strip =
-      root.AddChild("BottomBtns").Sized(0, diy::kTabStripHeight).Pin(anchor::Bottom, {0, theme::BottomInset()});
+  Node& strip = root.AddChild("BottomBtns")
+                    .Sized(0, diy::kTabStripHeight)
+                    .Pin(anchor::Bottom, {0, theme::BottomInset()});
   bottomBtnsCG = &strip.StretchX().Add<Group>();
   tabPack = &strip.Add<TabsPack_DIY>();
 }

@@ -49,9 +49,14 @@ void UIDIY_AssemblePack::Build(Node& overlay) {
   BuildRoom(node);
   BuildFigure();
   BuildDrawer();
-  Node& reset = theme::IconButton(node, "ResetBtn", "UI/refresh", [this] { ResetParts(); }, 124).GetNode();
-  theme::Label(reset.At(452, kBenchY + 20), "Caption", "重置", Style::Light).GetNode().AnchorTo(anchor::Bottom, {0, -8});
-  assembleBtn = &theme::Button(node, "AssembleBtn", "组装", [this] { OnClickAssembleBtn(); }, {.icon = "UI/icon_diy"});
+  Node& reset = theme::IconButton(
+                    node, "ResetBtn", "UI/refresh", [this] { ResetParts(); }, 124)
+                    .GetNode();
+  theme::Label(reset.At(452, kBenchY + 20), "Caption", "重置", Style::Light)
+      .GetNode()
+      .AnchorTo(anchor::Bottom, {0, -8});
+  assembleBtn =
+      &theme::Button(node, "AssembleBtn", "组装", [this] { OnClickAssembleBtn(); }, {.icon = "UI/icon_diy"});
   theme::Pulse(assembleBtn->GetNode().At(0, kBenchY - 30));
 
   onMouseImg = &theme::Icon(overlay, "OnMouseImg", "", 260);
@@ -93,7 +98,8 @@ void UIDIY_AssemblePack::BuildDrawer() {
   Node& well = theme::Panel(drawer, "Well", {kPageSize * kPitch + 16, 224}).At(0, kRowY);
   emptyHint_ = &theme::Label(well, "EmptyHint", "没有这类零件了，去工厂做一些吧").GetNode();
   for (int i = 0; i < kPageSize; ++i) {
-    Node& entry = well.AddChild(Format("SinglePartItem_DIY{0}", i + 1)).At((i - (kPageSize - 1) / 2.0f) * kPitch, 0);
+    Node& entry =
+        well.AddChild(Format("SinglePartItem_DIY{0}", i + 1)).At((i - (kPageSize - 1) / 2.0f) * kPitch, 0);
     partUIItems[i] = &entry.Add<SinglePartItem_DIY>();
     auto& trigger = entry.Add<EventTrigger>();
     trigger.onDown.Add([this, i](const PointerEvent&) { OnPointDownOnListItem(i); });
@@ -101,11 +107,15 @@ void UIDIY_AssemblePack::BuildDrawer() {
       if (event.cancelled) EndDrag();
     });
   }
-  leftBtn = &theme::IconButton(drawer, "LeftBtn", "UI/arrow_left", [this] { OnClickArrowBtn(false); }, 92);
+  leftBtn = &theme::IconButton(
+      drawer, "LeftBtn", "UI/arrow_left", [this] { OnClickArrowBtn(false); }, 92);
   leftBtn->GetNode().Pin(anchor::Left, {6, kRowY});
-  rightBtn = &theme::IconButton(drawer, "RightBtn", "UI/arrow_right", [this] { OnClickArrowBtn(true); }, 92);
+  rightBtn = &theme::IconButton(
+      drawer, "RightBtn", "UI/arrow_right", [this] { OnClickArrowBtn(true); }, 92);
   rightBtn->GetNode().Pin(anchor::Right, {-6, kRowY});
-  theme::Label(drawer, "DragHint", "把零件拖到图纸上，凑齐四个部位就能组装", Style::Small).GetNode().AnchorTo(anchor::Bottom, {0, 48});
+  theme::Label(drawer, "DragHint", "把零件拖到图纸上，凑齐四个部位就能组装", Style::Small)
+      .GetNode()
+      .AnchorTo(anchor::Bottom, {0, 48});
 }
 
 }  // namespace orv

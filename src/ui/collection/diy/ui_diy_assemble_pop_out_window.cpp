@@ -17,7 +17,8 @@ constexpr int kLongestName = 12;
 }  // namespace
 
 void UIDIY_AssemblePopOutWindow::OnAttach() {
-  frame_ = &theme::Frame(GetNode(), "BG", {.title = "起个名字吧", .tone = Tone::Pink, .crest = "UI/guide_peek"});
+  frame_ =
+      &theme::Frame(GetNode(), "BG", {.title = "起个名字吧", .tone = Tone::Pink, .crest = "UI/guide_peek"});
   Node& parts = theme::Row(*frame_, "Parts");
   int index = 0;
   for (Image*& icon : iconImgs) {

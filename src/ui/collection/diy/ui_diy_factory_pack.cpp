@@ -33,8 +33,9 @@ void UIDIY_FactoryPack::Build(Node& overlay) {
   AmountLabel& wrenches = theme::Counter(*topPack, "WrenchNum", ItemType::Wrench, 230);
   wrenches.GetNode().Pin(anchor::Left, {44, 20});
   topWrenchTxt = wrenches.text;
-  theme::RoundButton(*topPack, "WereHouseBtn", "DIY/icon_warehouse", "仓库", Tone::Butter,
-                     [this] { OnClickWereHouseBtn(); }, 150)
+  theme::RoundButton(
+      *topPack, "WereHouseBtn", "DIY/icon_warehouse", "仓库", Tone::Butter, [this] { OnClickWereHouseBtn(); },
+      150)
       .GetNode()
       .Pin(anchor::Right, {-30, -10});
 
@@ -48,15 +49,17 @@ void UIDIY_FactoryPack::BuildConsole() {
   Node& dial = theme::Column(console, "Dial", {.gap = 18}).At(-212, 14);
   theme::Label(dial, "Hint", "每个扳手可制作一个零件", Style::Small);
   Node& row = theme::Row(dial, "Amount", {.gap = 8});
-  theme::IconButton(row, "ReduceBtn", "UI/subtract", [this] { OnClickReduceBtn(); }, 100);
+  theme::IconButton(
+      row, "ReduceBtn", "UI/subtract", [this] { OnClickReduceBtn(); }, 100);
   Node& well = theme::Surface(row, "Well", "UI/well", {204, 92});
   theme::Icon(well, "Icon", "Icons/扳手", 64).GetNode().Pin(anchor::Left, {16, 0});
   useWrenchNumTxt = &theme::Line(well, "UseNum", "", Style::Strong, 108);
   useWrenchNumTxt->GetNode().Pin(anchor::Right, {-14, 2});
-  theme::IconButton(row, "AddBtn", "UI/add", [this] { OnClickAddBtn(); }, 100);
+  theme::IconButton(
+      row, "AddBtn", "UI/add", [this] { OnClickAddBtn(); }, 100);
 
   TextButton& boost = theme::Button(GetNode(), "BoostBtn", "启动", [this] { OnClickDraw(); },
-                {.size = {360, 170}, .icon = "DIY/gear_butter"});
+                                    {.size = {360, 170}, .icon = "DIY/gear_butter"});
   boost.label->SetStyle(theme::Lettering(Style::Title));
   theme::Spin(boost.icon->GetNode(), -40);
   boostBtn_ = &boost;

@@ -20,9 +20,11 @@ constexpr int kLeastShelves = 5;  // fill the tallest screen
 void UIDIY_ShowCasePack::Build() {
   diy::Wall(GetNode(), "DIY/stripes");
   Node& cabinet = theme::Surface(GetNode(), "Cabinet", "DIY/cabinet", {990, 0});
-  cabinet.StretchY(theme::TopInset() + theme::kPageHeader + 70, theme::BottomInset() + diy::kTabStripHeight + 16);
+  cabinet.StretchY(theme::TopInset() + theme::kPageHeader + 70,
+                   theme::BottomInset() + diy::kTabStripHeight + 16);
 
-  list_ = &theme::ScrollGrid(cabinet.AddChild("Inside").Stretch(Insets::All(37)), "List", kColumns, kCell, kCardGap);
+  list_ = &theme::ScrollGrid(cabinet.AddChild("Inside").Stretch(Insets::All(37)), "List", kColumns, kCell,
+                             kCardGap);
   list_->GetNode().Stretch();
   contentParent = &list_->Content();
   contentParent->Get<LayoutGroup>()->options.padding = {.top = kHeadroom, .bottom = kHeadroom};
@@ -42,8 +44,8 @@ void UIDIY_ShowCasePack::Build() {
 
 void UIDIY_ShowCasePack::ShowPanel() {
   UIDIY_SubPack::ShowPanel();
-  const int count =
-      mhList.Show(Game().baseInfo.currentAssembledMhs, [](SingleAssembleMH_ShowCase& card, const AssembledMH& toy) {
+  const int count = mhList.Show(
+      Game().baseInfo.currentAssembledMhs, [](SingleAssembleMH_ShowCase& card, const AssembledMH& toy) {
         card.ShowMH(toy, [toy] {
           EventManager::OnSendEvent(EventCode::ShowAssembledMHPopOut,
                                     {.assembledMH = std::make_shared<AssembledMH>(toy)});
