@@ -12,7 +12,7 @@ Node& AddAllDone(Node& board) {
   Node& note = theme::Column(board, "AllDone", {.gap = 12}).At(0, -50);
   Node& stage = note.AddChild("Stage").Sized(600, 540);
   theme::Rays(stage, "Rays", 760);
-  theme::Bob(theme::Picture(stage, "Guide", "UI/guide", {450, 480}).GetNode());
+  theme::Bob(theme::Picture(stage, "Friend", "MH/teatime_4_big", {450, 480}).GetNode());
   theme::Sparkles(stage, "Sparkles", {640, 520});
   theme::Label(note, "Title", "所有任务都完成啦！", Style::Heading);
   theme::Label(note, "Hint", "辛苦了，去乐园里好好逛一逛吧", Style::Small);
@@ -24,10 +24,9 @@ Node& AddAllDone(Node& board) {
 void UITask::Build(Node& root) {
   theme::Veil(root);
   Node& board = root.AddChild("BG").Sized(980, 1360).At(0, -70);
-  Node& guide = theme::Picture(board, "Guide", "UI/guide_peek").GetNode();
   theme::Surface(board, "Board", "Tasks/clipboard").Stretch();
+  Node& guide = theme::Picture(board, "Guide", "UI/guide_peek").GetNode();
   theme::Sway(theme::Float(guide, anchor::TopLeft, {160, 84}), 2, 3);
-  guide.BringToFront();
 
   Node& clip = theme::Float(theme::Picture(board, "Clip", "Tasks/clip").GetNode(), anchor::Top, {0, 10});
   theme::Line(clip, "Title", "乐园任务", Style::Title, 360).GetNode().At(0, -42);
