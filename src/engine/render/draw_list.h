@@ -56,6 +56,11 @@ class DrawList {
   // Empties the list for a screen of that size, and lifts the clip.
   void Begin(Vec2 screenSize);
 
+  void DropQueued() {
+    quads_.clear();
+    batches_.clear();
+  }
+
   void SetClip(const Rect& screenRect) { clip_ = screenRect.Intersection(screen_); }
   bool Visible(const Rect& screenRect) const { return !clip_.Empty() && clip_.Overlaps(screenRect); }
 

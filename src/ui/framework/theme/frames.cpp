@@ -1,6 +1,7 @@
 #include "ui/framework/theme/frames.h"
 
 #include "engine/render/screen.h"
+#include "engine/widgets/occluder.h"
 #include "state/game_manager.h"
 #include "ui/framework/theme/buttons.h"
 #include "ui/framework/theme/layout.h"
@@ -82,6 +83,7 @@ Node& Veil(Node& root, Shade shade) {
 
 Node& Backdrop(Node& root, Tone tone) {
   Node& backdrop = AddFiller(root, "Backdrop");
+  backdrop.Add<Occluder>();
   Picture(backdrop, "Wash", Toned("wash", tone)).GetNode().Stretch(Insets::All(-2));
   Image& pattern = Cover(backdrop, "Pattern", "UI/pattern", {.left = -Drift::kTile, .bottom = -Drift::kTile});
   pattern.fit = Image::Fit::Tile;
