@@ -28,8 +28,7 @@ UIToyWindow_SubWindow* AddPage(Node& inside, std::string name) {
 // Returns the space behind the cabinet's opening.
 Node& BuildCabinet(Node& root) {
   Node& backdrop = theme::Backdrop(root, Tone::Mint);
-  Image& floor = theme::Picture(backdrop, "Floor", "Cabinet/floor");
-  floor.SetNativeFrame();
+  Image& floor = theme::Prop(backdrop, "Floor", "Cabinet/floor");
   floor.GetNode().AnchorTo(anchor::Bottom, {0, theme::BottomInset() + kFloorHeight});
 
   Node& cabinet = root.AddChild("Cabinet").Sized(kWidth, 0).StretchY(theme::TopInset() + kCrownHeight,

@@ -27,14 +27,6 @@ constexpr float kControlsY = -870;
 constexpr Vec2 kLevelButton{330, 160};
 constexpr Vec2 kLevelButtonAt{356, kControlsY};
 
-// A piece of scenery, with the origin of its drawing at that point.
-Image& AddScenery(Node& root, std::string name, std::string_view sprite, Vec2 at) {
-  Image& image = theme::Picture(root, std::move(name), sprite);
-  image.SetNativeFrame();
-  image.GetNode().At(at);
-  return image;
-}
-
 ParticleStyle RisingStars() {
   return {.sprites = {RequireSprite("UI/star"), RequireSprite("UI/sparkle")},
           .rate = 22,
@@ -51,7 +43,7 @@ ParticleStyle RisingStars() {
 
 void UIRoomDeco::Build(Node& root) {
   theme::Backdrop(root, Tone::Sky);
-  AddScenery(root, "Garden", "Room/garden", {0, kFloorY});
+  theme::Prop(root, "Garden", "Room/garden", {0, kFloorY});
   BuildRooms(root);
   BuildHouseAround(root);
   BuildHeader(root);
@@ -90,11 +82,11 @@ void UIRoomDeco::Update() {
 
 void UIRoomDeco::BuildHouseAround(Node& root) {
   for (const float side : {-1.0f, 1.0f}) {
-    AddScenery(root, "Wall", "Room/wall", {side * SingleRoom::kSize.x / 2, kRoomY}).GetNode().scale.x = side;
+    theme::Prop(root, "Wall", "Room/wall", {side * SingleRoom::kSize.x / 2, kRoomY}).GetNode().scale.x = side;
   }
-  AddScenery(root, "Plinth", "Room/plinth", {0, kFloorY});
-  roofImg = &AddScenery(root, "Tiles", "Room/tiles", {0, kCeilingY});
-  AddScenery(root, "Eaves", "Room/eaves", {0, kCeilingY});
+  theme::Prop(root, "Plinth", "Room/plinth", {0, kFloorY});
+  roofImg = &theme::Prop(root, "Tiles", "Room/tiles", {0, kCeilingY});
+  theme::Prop(root, "Eaves", "Room/eaves", {0, kCeilingY});
 
   leftSwithRoomBtn = &theme::IconButton(root, "LeftSwitchBtn", "UI/arrow_left", [this] { SliderToLeft(); });
   rightSwithRoomBtn =
