@@ -26,7 +26,8 @@ class Usher : public Component {
  public:
   void Update() override {
     Park().ohManManager->maxWalkingNormalOhMan = kCrowd;
-    if (std::ssize(Park().ohManManager->walkingOhMan) < kCrowd) return Park().CreateWalkingOhMan();
+    const bool isDue = Time().frame % 4 == 0;
+    if (isDue && std::ssize(Park().ohManManager->walkingOhMan) < kCrowd) Park().CreateWalkingOhMan();
     Park().ohManManager->maxWalkingNormalOhMan = 0;
   }
 };
@@ -41,7 +42,8 @@ void FullPark(benchmark::State& state) {
   TheScene().Load(TheScene().Index(), BuildMainScene);
   Park().GetNode().Add<Usher>();
   if (Park().light->isNight) Park().SwitchLight(false);
-  for (int frame = 0; frame < 45 * 300; ++frame) engine.Step(kFrameSeconds);
+  // Long enough for the crowd to spread over the park.
+  for (int step = 0; step < 1000; ++step) engine.Step(0.2f);
   ParkCamera().JumpTo({static_cast<float>(state.range(0)), 0});
   Park().ShowNames(true);
   for (Canvas* canvas : std::vector(Canvas::All()))
@@ -53,6 +55,7 @@ BENCHMARK(FullPark)
     ->ArgNames({"x", "hud"})
     ->ArgsProduct({{-20, -10, 0, 10, 20}, {0}})
     ->Args({0, 1})
+    ->Iterations(1000)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,6 +42,32 @@ TEST_F(PaintTest, ATrimmedSpriteKeepsItsPlaceInItsFrameWhenFilled) {
   EXPECT_EQ(Uv(0), (Rect{{0.5f, 1}, {1, 0}}));
 }
 
+TEST_F(PaintTest, RegroupingJoinsBatchesButNeverPassesWhatAQuadCoversOrTheLight) {
+  // Each letter is a quad of that brush in the column under it; "*" is the light.
+  const struct {
+    std::string brushes, columns, order;
+    size_t calls;
+  } cases[] = {
+      {"abab", "0011", "0213", 2},
+      {"aba", "000", "012", 3},
+      {"abab", "0110", "0132", 3},
+      {"ab*a", "01 2", "013", 4},
+  };
+  for (const auto& [brushes, columns, order, calls] : cases) {
+    list.Begin({1000, 1000});
+    for (uint8_t i = 0; i < brushes.size(); ++i) {
+      const Rect area = Rect::Around({100 + 300 * (columns[i] - '0'), 500}, {150, 150});
+      brushes[i] == '*' ? list.BeginLight(kBlack)
+                        : list.Add({.grey = brushes[i] == 'b'}, {.corners = CornersOf(area), .ink = {.r = i}});
+    }
+    list.Regroup();
+    std::string drawn;
+    for (const Quad& quad : list.Quads()) drawn += std::to_string(quad.ink.r);
+    EXPECT_EQ(drawn, order) << brushes << " " << columns;
+    EXPECT_EQ(list.DrawCalls(), calls) << brushes << " " << columns;
+  }
+}
+
 TEST_F(PaintTest, SliceBordersKeepTheirSizeUntilTheAreaIsTooSmall) {
   sprite.slice = {.left = 16, .top = 8, .right = 16, .bottom = 24};
   Draw({{0, 0}, {300, 200}});

@@ -72,6 +72,10 @@ class DrawList {
   void BeginLight(Color ambient);
   void AddGlow(const Quad& quad) { Append(quad); }
 
+  // Draws the same picture with fewer calls: a quad joins an earlier batch of its brush when nothing in between
+  // lies where it does.
+  void Regroup();
+
   std::span<const Batch> Batches() const { return batches_; }
   std::span<const Quad> Quads() const { return quads_; }
   size_t DrawCalls() const { return batches_.size(); }
@@ -88,11 +92,19 @@ class DrawList {
     quads_.push_back(quad);
     ++batches_.back().count;
   }
+  void MoveQuadsHome();
 
   Rect screen_;
   Rect clip_;
   std::vector<Quad> quads_;
   std::vector<Batch> batches_;
+
+  // Regroup's working memory. A footprint is a grid over the screen, a bit a cell.
+  using Footprint = std::array<uint64_t, 64>;
+  std::vector<Quad> regroupedQuads_;
+  std::vector<Batch> regrouped_;
+  std::vector<Footprint> footprints_;
+  std::vector<size_t> homes_;  // by quad
 };
 
 inline std::array<Vec2, 4> CornersOf(const Rect& rect) {

@@ -1,5 +1,6 @@
 #include "engine/scene/draw_scene.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/render/paint.h"
 #include "engine/render/screen.h"
 #include "engine/scene/camera.h"
@@ -122,6 +123,7 @@ void DrawScene(DrawList& list) {
   DrawCanvases(false, screen);
   DrawWorld(Camera::Lifted(), screen);
   DrawCanvases(true, screen);
+  list.Regroup();
 }
 
 void DrawInTreeOrder(const Node& node, const DrawContext& parent) {

@@ -230,7 +230,7 @@ ParticleStyle AmbientStyle(const LayoutEntry& name) {
 void RegisterParkEffects(VFXManager& effects, FloatingWordsManager& floatingWords) {
   effects.vfxPrefabs = {
       {VFXName::BalloonBoom, Bursts("BalloonBoom", {Confetti(28, {300, 800}, {0, 360}), Stars()})},
-      {VFXName::BuildingSmoke, Bursts("BuildingSmoke", {Smoke(16, {220, 90}, {0.7f, 1.35f})})},
+      {VFXName::BuildingSmoke, Bursts("BuildingSmoke", {Smoke(22, {250, 130}, {0.8f, 1.5f})})},
       {VFXName::ConfettiBlast, Bursts("ConfettiBlast", {Confetti(70, {350, 1150}, {10, 170}), Stars()})},
       {VFXName::ClickStar, Bursts("ClickStar", {Stars()})},
       {VFXName::CoinVFx, Bursts("CoinVFx", {Coins()})},

@@ -24,7 +24,6 @@ constexpr float kAppearSeconds = 0.25f;
 void OhManBase::Build(const LayoutEntry& layout) {
   Node& node = GetNode();
   Puppet& figure = AddFigure(node, layout);
-  figure.onComplete.Add([this] { OnAnimationComplete(); });
   animCtrl = &figure.GetNode().Add<OhManSkeleton>(figure);
   animCtrl->ReadClips(layout["clips"]);
 
@@ -85,19 +84,18 @@ void OhManBase::WalkTo(Vec2 pt, Action finalAct) {
 
 void OhManBase::SwitchStat(OhManAnimationStat stat) {
   if (std::exchange(currentAnimState, stat) == stat) return;
-  if (stat == Jump || stat == Kan) mSequence.Pause();
-  animCtrl->StartAnim(stat, moveSpeed / ohManSpeed);
-}
-
-// What the end of a clip means depends on the present state alone, so an interrupted one leaves nothing
-// behind.
-void OhManBase::OnAnimationComplete() {
-  if (currentAnimState == Jump || currentAnimState == Kan) {
-    mSequence.Resume();
-    SwitchStat(Gait());
-  } else if (const Action finish = std::exchange(animFinishAct, nullptr)) {
-    finish();
+  // A clip that is cut short must not act on the end of the next one.
+  Signal<>& onComplete = animCtrl->puppet.onComplete;
+  onComplete.Clear();
+  if (stat == Jump || stat == Kan) {
+    mSequence.Pause();
+    onComplete.Add([this] { Release(Gait()); });
+  } else if (stat == HHT || stat == BBC || stat == YYY) {
+    onComplete.Add([this] {
+      if (const Action finish = std::exchange(animFinishAct, nullptr)) finish();
+    });
   }
+  animCtrl->StartAnim(stat, moveSpeed / ohManSpeed);
 }
 
 void OhManBase::SetActive(bool isActive) {

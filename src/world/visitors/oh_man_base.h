@@ -57,7 +57,6 @@ class OhManBase : public ParkObject {
   OhManAnimationStat Gait() const;
   void TurnAlong(Vec2 heading);
   void PlaceAt(Vec2 pt);
-  void OnAnimationComplete();
   void CreatePickUp(const Node& target);
 
   void OnTap() override;
