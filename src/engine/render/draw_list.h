@@ -72,8 +72,8 @@ class DrawList {
   void BeginLight(Color ambient);
   void AddGlow(const Quad& quad) { Append(quad); }
 
-  // Draws the same picture with fewer calls: a quad joins an earlier batch of its brush when nothing in between
-  // lies where it does.
+  // Draws the same picture with fewer calls: a quad joins an earlier batch of its brush when nothing in
+  // between lies where it does.
   void Regroup();
 
   std::span<const Batch> Batches() const { return batches_; }

@@ -6,6 +6,7 @@
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/pickers.h"
+#include "state/rules/screen_buttons.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/window_base.h"
 #include "world/buildings/visitor_houses.h"
@@ -112,8 +113,10 @@ void DynamicIcons::OnClickFashionMan() {
 void DynamicIcons::OnClickFamousBtn() {
   FamousHouse& house = Park().GetFamousHouse();
   if (house.IsPresenting()) return;
+  const int guest = FunctionScript::PickAvailableFamous();
+  if (guest == 0) return HideScreenButton(OnScreenDynamicBtn::Train);
   GameManager::Instance().CamLockOn(house.GetNode());
-  house.SpawnOhMan(FunctionScript::PickAvailableFamous());
+  house.SpawnOhMan(guest);
 }
 
 void DynamicIcons::OnClickTorvish() {
