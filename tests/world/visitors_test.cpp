@@ -117,7 +117,8 @@ TEST_F(Visitors, ACoinBubblePaysWithItsBonusAndAChatPaysNothing) {
   for (const int type : {kChatBubble, kCoinBubble}) {
     const int coins = Game().Money();
     GiveBubble(ohMan, type);
-    TapBubble(ohMan);
+    Pass(0.6f);
+    TapAt(ohMan.Position() + Vec2(type == kChatBubble ? 0.8f : 0, 1.8f));
     EXPECT_EQ(ohMan.currentAnimState, Jump);
     EXPECT_EQ(Crowd().bubbleOhManNumber, 0);
     EXPECT_EQ(Game().Money() > coins, type == kCoinBubble);

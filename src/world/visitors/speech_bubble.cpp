@@ -26,6 +26,8 @@ void SpeechBubble::BuildChat(const LayoutEntry& chat) {
   chatWidth_ = pixels("maxWidth") - 2 * chatPadding_;
 
   chatTrans = &GetNode().AddChild("ChatBubble");
+  // Wider than the visitor's own tap shape; its size follows the line.
+  chatTrans->Add<Collider>(Rect{}).depth = SortKey{SortingLayer::Sky};
   auto& canvas = chatTrans->AddChild("Canvas").Add<WorldCanvas>();
   Node& frame = canvas.GetNode().AddChild("Frame").Pin(anchor::Bottom, {0, pixels("bottom")});
   frame.Add<Image>(chat["sprite"].Picture());
@@ -45,7 +47,11 @@ void SpeechBubble::ShowChat(std::string line) {
   Node& text = chatVisualTxt->GetNode();
   chatVisualTxt->text = std::move(line);
   text.size.x = chatWidth_;
-  text.Parent()->size = *chatVisualTxt->PreferredSize() + Vec2(2 * chatPadding_);
+  Node& frame = *text.Parent();
+  frame.size = *chatVisualTxt->PreferredSize() + Vec2(2 * chatPadding_);
+  const Vec2 middle = frame.position + frame.LocalRect().Center();
+  chatTrans->Get<Collider>()->shape =
+      Rect::Around(middle / kPixelsPerWorldUnit, frame.size / kPixelsPerWorldUnit);
   PopUp(*chatTrans);
 }
 
