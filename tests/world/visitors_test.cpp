@@ -142,7 +142,6 @@ TEST_F(Visitors, AnEventHoldsVisitorAndCameraUntilItEndsInAnyWay) {
   TapBubble(ohMan);
   EXPECT_FALSE(ParkCamera().isFocus) << "the window refused to open";
 
-  for (const bool runsCloseAction : {true, false}) {
     GiveBubble(ohMan, kEventBubble);
     screen.openWindow = WindowType::RandomEvent;
     TapBubble(ohMan);
@@ -152,11 +151,12 @@ TEST_F(Visitors, AnEventHoldsVisitorAndCameraUntilItEndsInAnyWay) {
     EXPECT_TRUE(ParkCamera().isFocus);
 
     screen.openWindow = WindowType::Null;
-    if (runsCloseAction) windows.back().closeAct();
+    Pass(3);
+    EXPECT_TRUE(ParkCamera().isFocus) << "the result is still to be read";
+    windows.back().closeAct();
     Pass(1);
     EXPECT_GT(ohMan.Position().x, spot.x);
     EXPECT_FALSE(ParkCamera().isFocus);
-  }
   ParkCamera().ZoomInOn({0, 0});
   windows.back().closeAct();
   EXPECT_TRUE(ParkCamera().isFocus) << "a late close must not end somebody else's zoom";

@@ -13,6 +13,14 @@
 #include "ui/activity/sign_in/ui_sign_in.h"
 #include "ui/activity/tasks/ui_task.h"
 #include "ui/activity/train/ui_train_visit.h"
+#include "ui/activity/famous/ui_famous_list.h"
+#include "ui/activity/famous/ui_famous_recruit_pop_out.h"
+#include "ui/activity/famous/ui_famous_visiting_pop_out.h"
+#include "ui/activity/random_event/ui_random_event.h"
+#include "ui/activity/travel/ui_trait_info_pop_out.h"
+#include "ui/activity/travel/ui_travel.h"
+#include "ui/activity/wheel/ui_pay_back.h"
+#include "ui/activity/wheel/ui_wheel.h"
 #include "ui/framework/window_catalogue.h"
 
 namespace orv {
@@ -24,6 +32,14 @@ void AddActivityWindows(WindowCatalogue& catalogue) {
   catalogue.AddWindow<UISignIn>(WindowType::UISignIn, "UISignIn");
   catalogue.AddWindow<UIAchievement>(WindowType::Achievement, "UIAchievement");
   catalogue.AddWindow<UIRate>(WindowType::UIRate, "UIRate");
+  catalogue.AddWindow<UITravel>(WindowType::Travel, "UITravel");
+  catalogue.AddWindow<UIWheel>(WindowType::UIWheel, "UIWheel");
+  catalogue.AddWindow<UIPayBack>(WindowType::UIPayBack, "UIPayBack");
+  catalogue.AddWindow<UIFamousList>(WindowType::UIFamousList, "UIFamousList");
+  catalogue.AddWindow<UIRandomEvent>(WindowType::RandomEvent, "UIRandomEvent");
+  catalogue.AddPopOut<UITraitInfo_PopOut>(WindowType::UITraitInfo_PopOut);
+  catalogue.AddPopOut<UIFamousVisiting_PopOut>(WindowType::UIFamousVisiting_PopOut);
+  catalogue.AddPopOut<UIFamousRecruit_PopOut>(WindowType::UIFamousRecruit_PopOut);
   catalogue.AddPopOut<UIRating_PopOut>(WindowType::UIRating_PopOut);
   catalogue.AddPopOut<UIContract_PopOut>(WindowType::UIContract_PopOut);
   catalogue.AddPopOut<UIAdReward_PopOut>(WindowType::UIAdReward_PopOut);

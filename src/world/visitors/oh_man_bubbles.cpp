@@ -53,12 +53,6 @@ Action Once(Action action) {
   };
 }
 
-// The window may refuse to open, or go without a word: the camera must come back all the same.
-Routine AfterEventWindow(Action closeAct) {
-  while (GameManager::Instance().windows->IsWindowOpen(WindowType::RandomEvent)) co_await NextFrame();
-  closeAct();
-}
-
 }  // namespace
 
 void OhManBase::SetClickingStat(OhManClickingStat stat) {
@@ -114,7 +108,8 @@ void OhManBase::StartEvent() {
     if (waits) Release(OhManAnimationStat::Jump);
   }));
   GameManager::Instance().StartRandomEvent(closeAct);
-  Park().StartRoutine(AfterEventWindow(closeAct));
+  // An open window runs it when the event is over. Without one the camera must come back all the same.
+  if (!GameManager::Instance().windows->IsWindowOpen(WindowType::RandomEvent)) closeAct();
 }
 
 void OhManBase::GrantBubble() {

@@ -55,6 +55,8 @@ void SingleRewardItem_Travel::SetItem(ItemType itemType, int number, Color tint,
   numBG->SetActive(number > 0);
   numTxt->text = Format("×{0}", number);
   numTxt->color = tint;
+  // A coloured number would drown in the brown outline.
+  numTxt->style.outlineColor = tint == kWhite ? theme::kInk : kWhite;
   frame_->sprite = theme::Toned("slot", ToneOf(type));
   iconImg->sprite = FunctionScript::GetItemIconByType(type, subID);
   shardImg->SetEnabled(type == ItemType::CollectionShards);

@@ -1,0 +1,22 @@
+#include "ui/activity/travel/ui_trait_info_pop_out.h"
+
+#include "core/audio/play_sam.h"
+#include "ui/framework/theme/theme.h"
+#include "ui/framework/ui_sounds.h"
+
+namespace orv {
+
+void UITraitInfo_PopOut::Build(Node& root) {
+  bg = &theme::Frame(root, "BG", {.title = "旅行特质", .tone = Tone::Sky, .close = &closeBtn});
+  theme::Icon(*bg, "Traveller", "Icons/OHManType/travel", 200);
+  traitTitleTxt = &theme::Paragraph(*bg, "TraitTitle", "", Style::Heading);
+  traitDesTxt = &theme::Paragraph(*bg, "TraitDes");
+  traiDesTxt_Max = &theme::Paragraph(*bg, "TraitDesMax", "", Style::Accent);
+}
+
+void UITraitInfo_PopOut::OpenWindow() {
+  PopOutWindow::OpenWindow();
+  FunctionScript::PlaySAM(UISound::kClose);
+}
+
+}  // namespace orv
