@@ -101,6 +101,11 @@ std::vector<Command> StagingCommands() {
        [](Driver&, Arguments words) {
          ShowScreenButton(Named<OnScreenDynamicBtn>(words[0]), Whole(words, 1));
        }},
+      {"built", 1, 1,
+       [](Driver&, Arguments words) {
+         const int index = Whole(words, 0);
+         Game().progress.timedBuildingProgress[index] = {index, TimedBuidingState::Built};
+       }},
       {"settled", 0, 0, Settle},
       {"rewind", 1, 1, Rewind},
   };

@@ -4,8 +4,8 @@
 #include "core/events/event_manager.h"
 #include "state/features/random_event.h"
 #include "state/features/wheel.h"
-#include "ui/activity/wheel/ui_wheel.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/activity/wheel/ui_wheel.h"
 
 namespace orv {
 namespace {

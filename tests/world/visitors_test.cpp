@@ -142,21 +142,21 @@ TEST_F(Visitors, AnEventHoldsVisitorAndCameraUntilItEndsInAnyWay) {
   TapBubble(ohMan);
   EXPECT_FALSE(ParkCamera().isFocus) << "the window refused to open";
 
-    GiveBubble(ohMan, kEventBubble);
-    screen.openWindow = WindowType::RandomEvent;
-    TapBubble(ohMan);
-    const Vec2 spot = ohMan.Position();
-    Pass(20);
-    EXPECT_EQ(ohMan.Position(), spot);
-    EXPECT_TRUE(ParkCamera().isFocus);
+  GiveBubble(ohMan, kEventBubble);
+  screen.openWindow = WindowType::RandomEvent;
+  TapBubble(ohMan);
+  const Vec2 spot = ohMan.Position();
+  Pass(20);
+  EXPECT_EQ(ohMan.Position(), spot);
+  EXPECT_TRUE(ParkCamera().isFocus);
 
-    screen.openWindow = WindowType::Null;
-    Pass(3);
-    EXPECT_TRUE(ParkCamera().isFocus) << "the result is still to be read";
-    windows.back().closeAct();
-    Pass(1);
-    EXPECT_GT(ohMan.Position().x, spot.x);
-    EXPECT_FALSE(ParkCamera().isFocus);
+  screen.openWindow = WindowType::Null;
+  Pass(3);
+  EXPECT_TRUE(ParkCamera().isFocus) << "the result is still to be read";
+  windows.back().closeAct();
+  Pass(1);
+  EXPECT_GT(ohMan.Position().x, spot.x);
+  EXPECT_FALSE(ParkCamera().isFocus);
   ParkCamera().ZoomInOn({0, 0});
   windows.back().closeAct();
   EXPECT_TRUE(ParkCamera().isFocus) << "a late close must not end somebody else's zoom";

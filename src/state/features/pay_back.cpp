@@ -16,7 +16,8 @@ bool IsClaimed(int reward) {
 std::vector<int> Claimable() {
   std::vector<int> rewards;
   for (int i = 0; i < std::ssize(Const::paybackThreshold); ++i) {
-    if (Game().dailyNums.watchAdTimesToday >= Const::paybackThreshold[i] && !IsClaimed(i)) rewards.push_back(i);
+    if (Game().dailyNums.watchAdTimesToday >= Const::paybackThreshold[i] && !IsClaimed(i))
+      rewards.push_back(i);
   }
   return rewards;
 }

@@ -24,7 +24,7 @@ std::string AbilityOf(const FamousInfo& guest) {
 
 Node& FamousProfile::BuildFigure(Node& parent, Vec2 feet) {
   Node& holder = parent.AddChild("Guest").At(feet);
-  theme::Picture(holder, "Podium", "FamousHall/podium").SetNativeFrame();
+  theme::Prop(holder, "Podium", "FamousHall/podium");
   famousImg = &theme::Picture(holder, "Figure", "");
   theme::Sway(famousImg->GetNode(), 2.5f, 2.6f);
   theme::Pulse(famousImg->GetNode(), 0.025f, 1.3f);

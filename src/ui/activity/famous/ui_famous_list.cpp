@@ -8,7 +8,8 @@ namespace orv {
 void UIFamousList::Build(Node& root) {
   constexpr int kColumns = 3;
   Node& bg = theme::Frame(
-      root, "BG", {.title = "名人会馆", .tone = Tone::Lilac, .close = &closeBtn, .crest = "FamousHall/crest"});
+      root, "BG",
+      {.title = "名人会馆", .tone = Tone::Lilac, .close = &closeBtn, .crest = "FamousHall/crest"});
   Node& wall = theme::Picture(bg, "Wall", "FamousHall/wall").GetNode();
   scrollRect = &theme::ScrollGrid(wall, "Portraits", kColumns, SingleFamousOhMan::kSize);
   scrollRect->GetNode().Stretch({12, 96, 12, 110});

@@ -22,9 +22,8 @@ AnalyticsProps AdSource() {
 }
 
 void AddSpotlight(Node& stage, float x, float lean, float period) {
-  Image& beam = theme::Picture(stage, "Spotlight", "FamousHall/beam");
-  beam.SetNativeFrame();
-  theme::Sway(beam.GetNode().At(x, 290).Rotated(lean), 4, period);
+  theme::Sway(theme::Prop(stage, "Spotlight", "FamousHall/beam", {x, 290}).GetNode().Rotated(lean), 4,
+              period);
 }
 
 }  // namespace
@@ -46,7 +45,8 @@ void UIFamousVisiting_PopOut::Build(Node& root) {
 
   Node& answers = theme::Row(*bg, "Answers");
   theme::Button(answers, "LetItGoBtn", "下次再见", [this] { OnClickLetItGo(); }, {.tone = Tone::Coral});
-  receptBtn_ = &theme::AdButton(answers, "ReceptBtn", "", [this] { OnClickRecept(); }, {420, theme::kButton.y});
+  receptBtn_ =
+      &theme::AdButton(answers, "ReceptBtn", "", [this] { OnClickRecept(); }, {420, theme::kButton.y});
   Node& count = theme::Row(*bg, "Count");
   theme::Label(count, "Total", Format(ToLocal("每天共有{0}个名人来访"), DBase::SValue().maxFamousPerDay),
                Style::Small);

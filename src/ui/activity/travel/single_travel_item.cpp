@@ -101,8 +101,8 @@ void SingleTravelItem::ShowItem(int slot, bool isAnim) {
   info = &DBase::allTravels()[progress().id];
   storyTxt->text = info->content;
   desNameTxt->text = info->address;
-  durationTxt->text =
-      ToLocal("时长:  ") + FunctionScript::PrintTime(TimeSpan::FromSeconds(RoundToInt(info->time)), true, true);
+  durationTxt->text = ToLocal("时长:  ") +
+                      FunctionScript::PrintTime(TimeSpan::FromSeconds(RoundToInt(info->time)), true, true);
   desImg->sprite = ResourceManager::LoadSprite(LoadedResourceType::TravelDes, info->picture);
   frameBG->sprite = ResourceManager::LoadSprite(LoadedResourceType::Icon, info->framePic);
   if (isAnim) {
@@ -118,7 +118,8 @@ void SingleTravelItem::ShowItem(int slot, bool isAnim) {
 void SingleTravelItem::ShowState() {
   const auto state = progress().travelStat;
   const bool over = state == Finished || state == Claimed;
-  for (Node* block : {rewardPack, possibleRewardPack, &durationTxt->GetNode()}) block->SetActive(state != Claimed);
+  for (Node* block : {rewardPack, possibleRewardPack, &durationTxt->GetNode()})
+    block->SetActive(state != Claimed);
   storyTxt->GetNode().SetActive(state == Claimed);
   desNamePack->SetActive(!over);
   desNameTxt->GetNode().SetActive(state == NotStarted);

@@ -46,7 +46,8 @@ void UIPayBack::BuildMark(Node& bar, int watched) {
   Node& icon = AtMark(bar.AddChild(Format("Ad{0}", watched)).Sized(Vec2(72)), watched, -80);
   adIconImg.push_back(&icon.Add<ImageExtent>("UI/video"));
   adIconImg.back()->tint = kWhite.WithAlpha(0.55f);
-  Node& stud = AtMark(theme::Icon(bar, Format("Mark{0}", watched), "UI/round_cream", 54).GetNode(), watched, 0);
+  Node& stud =
+      AtMark(theme::Icon(bar, Format("Mark{0}", watched), "UI/round_cream", 54).GetNode(), watched, 0);
   theme::Label(stud, "Count", std::to_string(watched), Style::Small).GetNode().At(0, 3);
   checkMarks.push_back(&theme::Icon(stud, "Check", "UI/check_disc", 60).GetNode());
 }

@@ -32,7 +32,8 @@ std::string PrizePicture(const WheelInfo& prize) {
   if (type == ItemType::HiddenMH) return "Wheel/hidden_toy";
   if (type == ItemType::MHBox) return "Wheel/box";
   bool heap = false;
-  for (const auto& [id, other] : DBase::allWheels()) heap |= other.type == prize.type && other.amount < prize.amount;
+  for (const auto& [id, other] : DBase::allWheels())
+    heap |= other.type == prize.type && other.amount < prize.amount;
   return Format("Wheel/{0}{1}", type == ItemType::Coin ? "coin" : "ticket", heap ? "_heap" : "");
 }
 
@@ -59,9 +60,7 @@ void UIWheel::Build(Node& root) {
   theme::Picture(machine, "Rim", "Wheel/rim");
   BuildLight(machine);
   theme::Picture(machine, "Hub", "Wheel/hub");
-  Image& pointer = theme::Picture(machine, "Pointer", "Wheel/pointer");
-  pointer.SetNativeFrame();
-  pointer_ = &pointer.GetNode().At(0, 505);
+  pointer_ = &theme::Prop(machine, "Pointer", "Wheel/pointer", {0, 505}).GetNode();
   AddOnlooker(machine, "UI/guide", {-375, -610}, 1.6f);
   AddOnlooker(machine, "Icons/OHManType/butler", {375, -625}, 2.1f);
 
