@@ -8,6 +8,7 @@
 #include "state/game_manager.h"
 #include "state/modifiers/func_modifer_base.h"
 #include "state/rules/production.h"
+#include "state/rules/schedule.h"
 #include "state/timers/timer_func_base.h"
 
 namespace orv {
@@ -57,9 +58,7 @@ void GameManager::InitProductTimer() {
   const auto& values = DBase::SValue();
   const ProgressInfo& progress = gameData.progress;
   SetDeadLine(Const::TEvent_ProductGold, GetCurrentTime().AddSeconds(FunctionScript::GetProductPeriod()));
-  if (gameData.dailyNums.watchedADEventTimes < values.adEventLimit && !progress.finishTutorials.empty()) {
-    SetDeadLine(Const::TEvent_ADEvent, GetCurrentTime().AddSeconds(values.adEventTime));
-  }
+  if (!progress.finishTutorials.empty()) Schedule::NextAdOffer();
   if (progress.piggyBank && progress.piggyBank->isUnlock) {
     SetDeadLine(Const::TEvent_PiggyBank, GetCurrentTime().AddSeconds(values.piggyBankCD));
   }

@@ -12,7 +12,9 @@ class RulesTest : public GameFixture {
     void Track(std::string_view event, const AnalyticsProps& props) override {
       sent.emplace_back(event, props);
     }
+    void UserAdd(const AnalyticsProps& props) override { added.push_back(props); }
     std::vector<std::pair<std::string, AnalyticsProps>> sent;
+    std::vector<AnalyticsProps> added;
   };
 
   RulesTest();

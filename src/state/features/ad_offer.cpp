@@ -1,12 +1,12 @@
 #include "state/features/ad_offer.h"
 
 #include "core/config/dbase.h"
-#include "core/const/deadlines.h"
 #include "core/helpers/containers.h"
 #include "state/game_data.h"
-#include "state/rules/deadlines.h"
 #include "state/rules/pickers.h"
 #include "state/rules/production.h"
+#include "state/rules/rewards.h"
+#include "state/rules/schedule.h"
 #include "state/rules/screen_buttons.h"
 
 namespace orv {
@@ -40,8 +40,7 @@ AdOffer AdOffer::Make(const AdEventInfo& row, bool isFromPopOutAd) {
 
 void AdOffer::HideOnScreenIcon() {
   HideScreenButton(OnScreenDynamicBtn::ADReward);
-  if (Game().dailyNums.watchedADEventTimes < DBase::SValue().adEventLimit)
-    Deadline::ArmIn(Const::TEvent_ADEvent, TimeSpan::FromSeconds(DBase::SValue().adEventTime));
+  Schedule::NextAdOffer();
 }
 
 std::string AdOffer::Reason() const {
@@ -51,13 +50,7 @@ std::string AdOffer::Reason() const {
 
 void AdOffer::GetReward() const {
   CollectReward2Args reward{.source = "广告事件"};
-  if (rewardType == ItemType::CollectionShards) {
-    reward.rewardCollectionShards[subID] = rewardNum;
-  } else if (rewardType == ItemType::Collection) {
-    reward.rewardCollection[subID] = 1;
-  } else {
-    reward.rewardItems[rewardType] = rewardNum;
-  }
+  Rewards::Add(reward, rewardType, rewardType == ItemType::Collection ? 1 : rewardNum, subID);
   ++Game().dailyNums.watchedADEventTimes;
   EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, reward);
   HideOnScreenIcon();

@@ -2,14 +2,16 @@
 
 #include "core/config/dbase.h"
 #include "core/events/event_args.h"
-#include "core/helpers/random_picks.h"
 #include "core/services/user_analytics_system.h"
 #include "core/time/game_time.h"
+#include "engine/base/dice.h"
 #include "state/game_manager.h"
 #include "state/rules/achievement_system.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/items.h"
+#include "state/rules/payments.h"
 #include "state/rules/pickers.h"
+#include "state/rules/rewards.h"
 #include "state/rules/tasks.h"
 
 namespace orv::Capsules {
@@ -51,12 +53,6 @@ void RollItems(const GachaInfo& info, CollectReward2Args& capsule) {
   roll(ItemType::WheelTicket, info.wheelTicket);
 }
 
-// Badges are only of toys held, so a player with none gets none.
-void AddBadgesOfOneToy(CollectReward2Args& capsule, int count) {
-  const auto& toys = Game().baseInfo.lootedMH;
-  if (!toys.empty()) capsule.mhBadge[AllExtension::GetRandom(toys).first] += count;
-}
-
 const char* NameOf(int machine) {
   if (machine == kFreeMachine) return "免费扭蛋";
   return machine == kCoinMachine ? "金币扭蛋" : "广告扭蛋";
@@ -82,21 +78,19 @@ int Price(int machine) {
 
 bool Pay(int machine) {
   const int charge = Price(machine);
-  if (Game().Money() < charge) return false;
-  if (charge > 0) Game().ChangeMoney(-charge, "购买收益");
-  return true;
+  return charge <= 0 || Payments::TrySpendCoins(charge, "购买收益");
 }
 
 CollectReward2Args Roll(int machine) {
   CollectReward2Args capsule{.source = "新手教程"};
   if (Game().recNums.gachaBoughTimes == 0) {
     // Just what the merchant asks for a box, which is where the tour goes next.
-    AddBadgesOfOneToy(capsule, kFirstCapsuleBadges);
+    Rewards::AddBadgesOfOneToy(capsule, kFirstCapsuleBadges);
     return capsule;
   }
   const GachaInfo& info = DBase::allGachas()[machine];
   RollItems(info, capsule);
-  for (int left = RollAmount(info.badge); left > 0; --left) AddBadgesOfOneToy(capsule, 1);
+  for (int left = RollAmount(info.badge); left > 0; --left) Rewards::AddBadgesOfOneToy(capsule, 1);
   return capsule;
 }
 

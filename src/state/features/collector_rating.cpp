@@ -73,6 +73,11 @@ void SendReward() {
   EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, reward);
 }
 
+void BeginOffer() {
+  Deadline::ArmIn(Const::TEvent_DeactiveRate, TimeSpan::FromMinutes(DBase::SValue().RateTime));
+  ShowScreenButton(OnScreenDynamicBtn::Rate);
+}
+
 void EndOffer() {
   GameManager::Instance().RemoveDeadLine(Const::TEvent_DeactiveRate);
   Deadline::ArmIn(Const::TEvent_ActiveRate, TimeSpan::FromMinutes(DBase::SValue().RateRefreshTime));

@@ -14,6 +14,8 @@ bool Rate();
 int Rank();
 // Sends the reward of the level now held to the reward pop-out. A better rank gets more.
 void SendReward();
+// The committee arrives, for a limited time.
+void BeginOffer();
 // The committee leaves, until its next visit.
 void EndOffer();
 

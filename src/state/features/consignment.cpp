@@ -5,8 +5,8 @@
 #include "core/helpers/containers.h"
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
-#include "state/rules/items.h"
-#include "state/save_load_manager.h"
+#include "state/rules/payments.h"
+#include "state/rules/schedule.h"
 
 namespace orv::Consignment {
 namespace {
@@ -15,12 +15,8 @@ std::optional<BidStruct>& Slot(int slot) {
   return Game().progress.mhSellingBids.at(slot);
 }
 
-void AwaitBuyer(int slot) {
-  Deadline::ArmIn(Deadline::BuyerKey(slot), TimeSpan::FromMinutes(DBase::SValue().buyerRefreshCD));
-}
-
 void BeginListing(int slot, BidStruct listing) {
-  AwaitBuyer(slot);
+  Schedule::NextBuyer(slot);
   Deadline::ArmIn(Deadline::UnlistKey(slot), TimeSpan::FromHours(DBase::SValue().sellBidLasting));
   Slot(slot) = std::move(listing);
 }
@@ -39,12 +35,9 @@ bool CanSell(int toy) {
 }
 
 bool ListToy(int slot, int toy) {
-  const auto& toys = Game().baseInfo.lootedMH;
-  if (Slot(slot) || !toys.contains(toy)) return false;
+  if (Slot(slot) || !Game().baseInfo.lootedMH.contains(toy)) return false;
   BeginListing(slot, {.mhID = toy});
-  Game().ChangeMHNumber(toy, -1, /*isSaving=*/false);
-  if (!toys.contains(toy)) FunctionScript::TryRemoveToyFromHouse(toy);
-  SaveLoadManager::SaveData();
+  Payments::GiveUpToy(toy, 1);
   return true;
 }
 
@@ -70,7 +63,7 @@ bool Accept(int slot, const BuyerStruct& buyer) {
 void Refuse(int slot, const BuyerStruct& buyer) {
   if (!Slot(slot)) return;
   Game().RemoveABuyer(slot, buyer);
-  if (!Slot(slot)->IsFull() && !Deadline::IsArmed(Deadline::BuyerKey(slot))) AwaitBuyer(slot);
+  if (!Slot(slot)->IsFull() && !Deadline::IsArmed(Deadline::BuyerKey(slot))) Schedule::NextBuyer(slot);
 }
 
 }  // namespace orv::Consignment

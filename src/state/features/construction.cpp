@@ -3,6 +3,8 @@
 #include "core/config/dbase.h"
 #include "core/helpers/containers.h"
 #include "state/game_manager.h"
+#include "state/rules/items.h"
+#include "state/rules/payments.h"
 
 namespace orv::Construction {
 namespace {
@@ -30,13 +32,13 @@ const MHRoomInfo* NextHouseLevel(int series) {
 }
 
 int Price(const MHRoomInfo& level) {
-  return RoundToInt(level.roomExpend * (1 + Game().modifier.houseBuildingCost_Ratio));
+  return FunctionScript::ApplyRatio(level.roomExpend, Game().modifier.houseBuildingCost_Ratio);
 }
 
 bool BuyHouseLevel(int series) {
   const MHRoomInfo* next = NextHouseLevel(series);
-  if (!next || next->level > kLastPaidHouseLevel || Game().Money() < Price(*next)) return false;
-  Game().ChangeMoney(-Price(*next), next->level == 0 ? "收藏屋建造" : "收藏屋升级");
+  if (!next || next->level > kLastPaidHouseLevel) return false;
+  if (!Payments::TrySpendCoins(Price(*next), next->level == 0 ? "收藏屋建造" : "收藏屋升级")) return false;
   Raise(*next);
   return true;
 }
@@ -63,7 +65,7 @@ const DecorationInfo* NextDecoLevel(int type) {
 }
 
 int Price(const DecorationInfo& level) {
-  return RoundToInt(level.expend * (1 + Game().modifier.decoBuildingCost_Ratio));
+  return FunctionScript::ApplyRatio(level.expend, Game().modifier.decoBuildingCost_Ratio);
 }
 
 float Product(const DecorationInfo& level) {

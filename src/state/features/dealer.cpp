@@ -3,6 +3,7 @@
 #include "core/config/dbase.h"
 #include "state/game_data.h"
 #include "state/rules/achievement_system.h"
+#include "state/rules/payments.h"
 #include "state/rules/pickers.h"
 
 namespace orv::Dealer {
@@ -39,9 +40,7 @@ int TakeBox() {
 }
 
 int BuyBox(int price) {
-  if (!IsBoxForSale() || Game().Money() < price) return 0;
-  Game().ChangeMoney(-price, "潮玩达人");
-  return TakeBox();
+  return IsBoxForSale() && Payments::TrySpendCoins(price, "潮玩达人") ? TakeBox() : 0;
 }
 
 void Receive(int toy) {

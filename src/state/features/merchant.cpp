@@ -1,13 +1,13 @@
 #include "state/features/merchant.h"
 
-#include "core/config/dbase.h"
 #include "core/const/lookups.h"
 #include "core/events/event_manager.h"
-#include "core/helpers/random_picks.h"
 #include "core/services/user_analytics_system.h"
 #include "state/game_data.h"
 #include "state/rules/achievement_system.h"
 #include "state/rules/items.h"
+#include "state/rules/payments.h"
+#include "state/rules/rewards.h"
 
 namespace orv::Merchant {
 namespace {
@@ -19,44 +19,14 @@ std::optional<MechantStruct>& Stock() {
 }
 
 void TakePrice(const GoodsInfo& price) {
+  if (price.type == ItemType::MH) return Payments::GiveUpToy(price.subID, price.number);
   FunctionScript::ChangeItem(price.type, -price.number, kSource, price.subID);
-  if (price.type == ItemType::MH && !Game().baseInfo.lootedMH.contains(price.subID)) {
-    FunctionScript::TryRemoveToyFromHouse(price.subID);
-  }
-}
-
-// Null for the kinds that need no id.
-OrderedMap<int, int>* AmountsById(CollectReward2Args& bundle, ItemType type) {
-  switch (type) {
-    case ItemType::Badge:
-      return &bundle.mhBadge;
-    case ItemType::CollectionShards:
-      return &bundle.rewardCollectionShards;
-    case ItemType::Collection:
-      return &bundle.rewardCollection;
-    case ItemType::MH:
-      return &bundle.mhToy;
-    case ItemType::BodyPart:
-      return &bundle.bodyParts;
-    default:
-      return nullptr;
-  }
-}
-
-void OpenTheBox(int series) {
-  const int toy = AllExtension::GetRandom(DBase::AllMHs_Series()[series])->id;
-  Game().ChangeMHNumber(toy, 1);
-  EventManager::OnSendEvent(EventCode::ShowOpenBoxPopOut, {.boxIds = {toy}});
 }
 
 void HandOver(const GoodsInfo& goods) {
-  if (goods.type == ItemType::MHBox) return OpenTheBox(goods.subID);
+  if (goods.type == ItemType::MHBox) return Rewards::OpenBox(goods.subID);
   CollectReward2Args bundle{.source = kSource};
-  if (auto* amounts = AmountsById(bundle, goods.type)) {
-    (*amounts)[goods.subID] = goods.number;
-  } else {
-    bundle.rewardItems[goods.type] = goods.number;
-  }
+  Rewards::Add(bundle, goods.type, goods.number, goods.subID);
   EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, bundle);
 }
 

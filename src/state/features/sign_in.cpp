@@ -2,9 +2,8 @@
 
 #include "core/config/dbase.h"
 #include "core/events/event_manager.h"
-#include "core/helpers/random_picks.h"
 #include "state/game_data.h"
-#include "state/rules/pickers.h"
+#include "state/rules/rewards.h"
 
 namespace orv::SignIn {
 namespace {
@@ -13,26 +12,7 @@ int DayCount() {
   return static_cast<int>(DBase::AllSignIns().size());
 }
 
-// Each of these returns false when there is nothing to draw from.
-bool DrawBadges(int count, CollectReward2Args& reward) {
-  const auto& toys = Game().baseInfo.lootedMH;
-  if (toys.empty()) return false;
-  for (int i = 0; i < count; ++i) ++reward.mhBadge[AllExtension::GetRandomFromDic(toys).first];
-  return true;
-}
-
-// The hidden toy of a series, or all its others.
-bool DrawToys(bool hidden, CollectReward2Args& reward) {
-  const std::vector<int> series = FunctionScript::PickAvailableMHSeries(false);
-  if (series.empty()) return false;
-  for (const MHInfo* toy : DBase::AllMHs_Series()[AllExtension::GetRandom(series)]) {
-    if ((toy->special == 1) != hidden) continue;
-    reward.mhToy[toy->id] = 1;
-    if (hidden) break;
-  }
-  return !reward.mhToy.empty();
-}
-
+// False when the day gives nothing, or there is nothing to draw it from.
 bool Fill(const SignInInfo& day, CollectReward2Args& reward) {
   switch (const auto type = static_cast<ItemType>(day.reward)) {
     case ItemType::Coin:
@@ -44,10 +24,11 @@ bool Fill(const SignInInfo& day, CollectReward2Args& reward) {
       reward.rewardCollection[day.type] = 1;
       return true;
     case ItemType::Badge:
-      return DrawBadges(day.number, reward);
+      for (int i = 0; i < day.number; ++i) Rewards::AddBadgesOfOneToy(reward, 1);
+      return !reward.mhBadge.empty();
     case ItemType::HiddenMH:
     case ItemType::WholeSet:
-      return DrawToys(type == ItemType::HiddenMH, reward);
+      return Rewards::AddToysOfAnySeries(reward, /*hidden=*/type == ItemType::HiddenMH);
     default:
       return false;
   }

@@ -3,10 +3,10 @@
 #include "core/config/dbase.h"
 #include "core/events/event_manager.h"
 #include "core/helpers/containers.h"
-#include "core/helpers/random_picks.h"
 #include "core/services/user_analytics_system.h"
 #include "state/game_data.h"
 #include "state/rules/items.h"
+#include "state/rules/rewards.h"
 #include "state/rules/tasks.h"
 
 namespace orv::TaskBoard {
@@ -24,11 +24,9 @@ void Pay(const TaskInfo& task, Vec2 from) {
   const int amount = TruncToInt(task.awardNumber);
   if (type != ItemType::Badge) return FunctionScript::ChangeItem(type, amount, from, "任务奖励");
 
-  const auto& toys = Game().baseInfo.lootedMH;
-  if (toys.empty()) return;
   CollectReward2Args reward;
-  reward.mhBadge[AllExtension::GetRandomFromDic(toys).first] = amount;
-  EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, reward);
+  if (Rewards::AddBadgesOfOneToy(reward, amount))
+    EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, reward);
 }
 
 }  // namespace

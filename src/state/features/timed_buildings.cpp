@@ -1,8 +1,10 @@
 #include "state/features/timed_buildings.h"
 
 #include "core/config/dbase.h"
+#include "core/helpers/containers.h"
 #include "state/game_data.h"
 #include "state/rules/deadlines.h"
+#include "state/rules/payments.h"
 
 namespace orv {
 
@@ -10,18 +12,18 @@ int TimedBuildings::Price(const TimedBuildingInfo& building) {
   return TruncToInt(building.price);
 }
 
+bool TimedBuildings::IsBuilt(int buildingIndex) {
+  return ValueOrZero(Game().progress.timedBuildingProgress, buildingIndex).buildingStat ==
+         TimedBuidingState::Built;
+}
+
 const TimedBuildingInfo* TimedBuildings::MissingPrerequisite(const TimedBuildingInfo& building) {
   const int needed = building.needBuilding;
-  if (needed <= 0) return nullptr;
-  const auto& saved = Game().progress.timedBuildingProgress;
-  const bool stands = saved.contains(needed) && saved.at(needed).buildingStat == TimedBuidingState::Built;
-  return stands ? nullptr : &DBase::allTimedBuildings()[needed];
+  return needed <= 0 || IsBuilt(needed) ? nullptr : &DBase::allTimedBuildings()[needed];
 }
 
 bool TimedBuildings::Pay(const TimedBuildingInfo& building) {
-  if (Game().Money() < Price(building)) return false;
-  Game().ChangeMoney(-Price(building), "建造时间建筑");
-  return true;
+  return Payments::TrySpendCoins(Price(building), "建造时间建筑");
 }
 
 void TimedBuildings::Hurry(int buildingIndex) {

@@ -2,8 +2,6 @@
 
 // What a timed building costs and waits for, and how its construction is hurried.
 
-#include "core/time/date_time.h"
-
 namespace orv {
 
 struct TimedBuildingInfo;
@@ -13,6 +11,7 @@ namespace TimedBuildings {
 inline constexpr int kMinutesPerVideo = 10;
 
 int Price(const TimedBuildingInfo& building);
+bool IsBuilt(int buildingIndex);
 // The building that must be finished first; null when there is none or it stands.
 const TimedBuildingInfo* MissingPrerequisite(const TimedBuildingInfo& building);
 // Takes the price. False, and nothing changes, when the coins are short.

@@ -7,6 +7,7 @@
 #include "state/rules/achievement_system.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/production.h"
+#include "state/rules/schedule.h"
 #include "state/rules/tasks.h"
 
 namespace orv::TrainRide {
@@ -20,10 +21,7 @@ bool HasRunsLeftToday() {
 }
 
 DateTime NextDeparture() {
-  if (!Deadline::IsArmed(Const::TEvent_TicketRefresh)) {
-    Deadline::ArmIn(Const::TEvent_TicketRefresh, TimeSpan::FromSeconds(FunctionScript::GetTrainCD()));
-    EventManager::OnSendEvent(EventCode::UpdateTrainTimer_UI, true);
-  }
+  if (!Deadline::IsArmed(Const::TEvent_TicketRefresh)) Schedule::NextTrain();
   return *Deadline::DueAt(Const::TEvent_TicketRefresh);
 }
 

@@ -12,6 +12,7 @@
 #include "state/rules/achievement_system.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/items.h"
+#include "state/rules/schedule.h"
 #include "state/rules/tasks.h"
 
 namespace orv::Trips {
@@ -19,11 +20,7 @@ namespace orv::Trips {
 using enum TravelProgress::TravelStat;
 
 DateTime PrepareOffers() {
-  if (!Deadline::IsArmed(Const::TEvent_TravelRefresh)) {
-    const int seconds = FunctionScript::ApplyRatio(static_cast<float>(DBase::SValue().TravelCD),
-                                                   Game().modifier.travelDesRefreshCDRatio);
-    Deadline::ArmIn(Const::TEvent_TravelRefresh, TimeSpan::FromSeconds(seconds));
-  }
+  if (!Deadline::IsArmed(Const::TEvent_TravelRefresh)) Schedule::NextTravelOffers();
   if (Game().progress.travelProgress.empty()) GameManager::Instance().RefreshTravelProgress();
   return *Deadline::DueAt(Const::TEvent_TravelRefresh);
 }

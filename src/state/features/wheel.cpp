@@ -1,7 +1,5 @@
 #include "state/features/wheel.h"
 
-#include <algorithm>
-
 #include "core/config/dbase.h"
 #include "core/events/event_manager.h"
 #include "core/helpers/random_picks.h"
@@ -10,6 +8,7 @@
 #include "state/game_data.h"
 #include "state/rules/pickers.h"
 #include "state/rules/production.h"
+#include "state/rules/rewards.h"
 
 namespace orv::Wheel {
 namespace {
@@ -25,23 +24,10 @@ int PickPrize() {
   return FunctionScript::PickItemByWeight(weights);
 }
 
-const Rows<MHInfo>& ToysOfAnySeries() {
-  const std::vector<int> series = FunctionScript::PickAvailableMHSeries(false);
-  return DBase::AllMHs_Series()[AllExtension::GetRandom(series)];
-}
-
 void GiveHiddenToy() {
-  const Rows<MHInfo>& toys = ToysOfAnySeries();
-  const auto hidden = std::ranges::find(toys, 1, &MHInfo::special);
-  if (hidden == toys.end()) return;
-  EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut,
-                            {.mhToy = {{(*hidden)->id, 1}}, .source = kSource});
-}
-
-void OpenTheBox() {
-  const int toy = AllExtension::GetRandom(ToysOfAnySeries())->id;
-  Game().ChangeMHNumber(toy, 1);
-  EventManager::OnSendEvent(EventCode::ShowOpenBoxPopOut, {.boxIds = {toy}});
+  CollectReward2Args reward{.source = kSource};
+  if (Rewards::AddToysOfAnySeries(reward, /*hidden=*/true))
+    EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, reward);
 }
 
 }  // namespace
@@ -75,7 +61,7 @@ void Pay(const WheelInfo& prize) {
     case ItemType::HiddenMH:
       return GiveHiddenToy();
     case ItemType::MHBox:
-      return OpenTheBox();
+      return Rewards::OpenBox(AllExtension::GetRandom(FunctionScript::PickAvailableMHSeries(false)));
     default:
       return;
   }

@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "state/game_data.h"
 #include "state/modifiers/func_modifer_base.h"
-#include "state/rules/deadlines.h"
 #include "state/rules/handler_registry.h"
+#include "state/rules/schedule.h"
 
 namespace orv {
 namespace {
@@ -12,7 +12,6 @@ namespace {
 using Params = std::span<const float>;
 
 constexpr int kBubblesBeforeCollection = 2;  // The bubble wand's first level opens the third.
-constexpr int kHoursToFirstGift = 12;
 
 float Param(Params params, size_t index) {
   if (index < params.size()) return params[index];
@@ -26,10 +25,6 @@ float Percent(Params params, size_t index = 0) {
 
 int Whole(Params params) {
   return TruncToInt(Param(params, 0));
-}
-
-void ArmFirstGift(const char* title) {
-  Deadline::ArmIn(title, TimeSpan::FromHours(kHoursToFirstGift));
 }
 
 template <const char* Head, int Number>
@@ -99,7 +94,7 @@ struct FuncModifer_Famous4 : Numbered<Const::FuncHead_Famous, 4> {
   void Excute(Params) const override { Game().progress.UnlockBalloon(ProgressInfo::kSpecialBalloons); }
 };
 struct FuncModifer_Famous5 : Numbered<Const::FuncHead_Famous, 5> {
-  void Excute(Params) const override { ArmFirstGift(Const::TEvent_TorvishCount); }
+  void Excute(Params) const override { Schedule::NextGift(Const::TEvent_TorvishCount); }
 };
 struct FuncModifer_Famous6 : Numbered<Const::FuncHead_Famous, 6> {
   void Excute(Params) const override { Game().progress.UnLockMhSeries(10); }
@@ -108,7 +103,7 @@ struct FuncModifer_Famous7 : Numbered<Const::FuncHead_Famous, 7> {
   void Excute(Params) const override { Game().progress.UnLockMerchantType(6); }
 };
 struct FuncModifer_Famous8 : Numbered<Const::FuncHead_Famous, 8> {
-  void Excute(Params) const override { ArmFirstGift(Const::TEvent_ZadricCount); }
+  void Excute(Params) const override { Schedule::NextGift(Const::TEvent_ZadricCount); }
 };
 
 struct FuncModifer_OhMan1 : Numbered<Const::FuncHead_OhMan, 1> {

@@ -5,7 +5,9 @@
 #include "core/helpers/containers.h"
 #include "core/time/game_time.h"
 #include "engine/base/format.h"
+#include "state/features/timed_buildings.h"
 #include "state/game_manager.h"
+#include "state/rules/schedule.h"
 
 namespace orv::Deadline {
 
@@ -51,15 +53,10 @@ void ArmIn(std::string_view key, TimeSpan wait) {
 
 void ResumeFamousVisits() {
   constexpr int kFamousHouse = 7;
-  const ProgressInfo& progress = Game().progress;
-  const bool isBuilt =
-      ValueOrZero(progress.timedBuildingProgress, kFamousHouse).buildingStat == TimedBuidingState::Built;
   const bool isAnyoneLeft = Game().baseInfo.lootedFamousOhMan.size() < DBase::allFamous().size();
   const bool isUnderWay =
-      IsArmed(Const::TEvent_FamousEvent) || Contains(progress.onScreenBtns, OnScreenDynamicBtn::Train);
-  if (isBuilt && isAnyoneLeft && !isUnderWay) {
-    ArmIn(Const::TEvent_FamousEvent, TimeSpan::FromMinutes(DBase::SValue().famousVisitingCD));
-  }
+      IsArmed(Const::TEvent_FamousEvent) || Contains(Game().progress.onScreenBtns, OnScreenDynamicBtn::Train);
+  if (TimedBuildings::IsBuilt(kFamousHouse) && isAnyoneLeft && !isUnderWay) Schedule::NextFamousVisit();
 }
 
 }  // namespace orv::Deadline

@@ -6,9 +6,11 @@
 #include "core/events/event_manager.h"
 #include "core/helpers/containers.h"
 #include "core/services/user_analytics_system.h"
+#include "state/features/collector_rating.h"
 #include "state/game_manager.h"
 #include "state/rules/checked.h"
 #include "state/rules/deadlines.h"
+#include "state/rules/schedule.h"
 #include "state/rules/screen_buttons.h"
 
 namespace orv {
@@ -19,7 +21,6 @@ constexpr int kSundriesMerchant = 4;
 constexpr std::array kUntrackedUnlockTypes = {7, 8};
 
 void StartFeature(ProgressInfo& progress, WindowType type) {
-  const SValue& values = DBase::SValue();
   switch (type) {
     case WindowType::Travel:
     case WindowType::Achievement:
@@ -30,16 +31,15 @@ void StartFeature(ProgressInfo& progress, WindowType type) {
       break;
     case WindowType::Merchant:
       GameManager::Instance().RefreshMerchantItems();
-      Deadline::ArmIn(Const::TEvent_ActiveMechant, TimeSpan::FromMinutes(values.MerchantRefreshTime));
+      Schedule::NextMerchantStock();
       break;
     case WindowType::FashionMan:
       GameManager::Instance().CreateANewFashionMan();
-      Deadline::ArmIn(Const::TEvent_RefreshFashionMan, TimeSpan::FromMinutes(values.fashionManTime));
+      Deadline::ArmIn(Const::TEvent_RefreshFashionMan, TimeSpan::FromMinutes(DBase::SValue().fashionManTime));
       ShowScreenButton(OnScreenDynamicBtn::FashionMan);
       break;
     case WindowType::UIRate:
-      Deadline::ArmIn(Const::TEvent_DeactiveRate, TimeSpan::FromMinutes(values.RateTime));
-      ShowScreenButton(OnScreenDynamicBtn::Rate);
+      CollectorRating::BeginOffer();
       break;
     case WindowType::DIY:
       progress.UnLockMerchantType(kSundriesMerchant);

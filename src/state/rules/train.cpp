@@ -2,13 +2,11 @@
 
 #include <memory>
 
-#include "core/config/dbase.h"
-#include "core/const/deadlines.h"
 #include "core/events/event_manager.h"
 #include "engine/engine.h"
+#include "state/features/train_ride.h"
 #include "state/game_manager.h"
-#include "state/rules/deadlines.h"
-#include "state/rules/production.h"
+#include "state/rules/schedule.h"
 
 namespace orv {
 namespace {
@@ -35,7 +33,7 @@ class TrainStatBase {
 class TrainReadyToGo final : public TrainStatBase {
   void OnEnter() const override {
     Store();
-    if (Game().dailyNums.trainCount >= DBase::SValue().ticketTimes) return;
+    if (!TrainRide::HasRunsLeftToday()) return;
     Game().progress.ChangeRedDotHint(WindowType::UITrainVist);
     EventManager::OnSendEvent(EventCode::UpdateTrafficLight, true);
   }
@@ -46,8 +44,7 @@ class TrainComingStat final : public TrainStatBase {
   void OnEnter() const override {
     Store();
     Park()->TrainIn(ThenEnter(TrainStat::OffBoard));
-    Deadline::ArmIn(Const::TEvent_TicketRefresh, TimeSpan::FromSeconds(FunctionScript::GetTrainCD()));
-    EventManager::OnSendEvent(EventCode::UpdateTrainTimer_UI, true);
+    Schedule::NextTrain();
   }
 };
 

@@ -1,6 +1,7 @@
 #include "core/config/dbase.h"
 #include "core/helpers/weighted_pick.h"
 #include "engine/base/dice.h"
+#include "state/features/trips.h"
 #include "state/game_manager.h"
 #include "state/rules/items.h"
 #include "state/rules/pickers.h"
@@ -52,9 +53,7 @@ void GameManager::RefreshTravelProgress() {
 TravelProgress GameManager::GetTravelProgress(int id) {
   TravelProgress slot{.id = id};
   slot.SetReward();
-  if (gameData.dailyNums.travelTimes < gameData.MaxTravelTimes()) {
-    gameData.progress.ChangeRedDotHint(WindowType::Travel);
-  }
+  if (Trips::HasTripsLeftToday()) gameData.progress.ChangeRedDotHint(WindowType::Travel);
   return slot;
 }
 

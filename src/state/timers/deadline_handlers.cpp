@@ -4,11 +4,12 @@
 #include "engine/base/dice.h"
 #include "engine/base/format.h"
 #include "engine/engine.h"
+#include "state/features/collector_rating.h"
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/handler_registry.h"
-#include "state/rules/items.h"
 #include "state/rules/production.h"
+#include "state/rules/schedule.h"
 #include "state/rules/screen_buttons.h"
 #include "state/services/at_ad_manager.h"
 #include "state/timers/timer_func_base.h"
@@ -77,24 +78,18 @@ struct DailyRefreshTimer : Timer<Const::TEvent_DailyRefresh> {
 };
 
 struct ActiveRateTimer : Timer<Const::TEvent_ActiveRate> {
-  void Excute(const FixTimeEvent&) const override {
-    Deadline::ArmIn(Const::TEvent_DeactiveRate, TimeSpan::FromMinutes(DBase::SValue().RateTime));
-    ShowScreenButton(OnScreenDynamicBtn::Rate);
-  }
+  void Excute(const FixTimeEvent&) const override { CollectorRating::BeginOffer(); }
 };
 
 struct DeactiveRateTimer : Timer<Const::TEvent_DeactiveRate> {
-  void Excute(const FixTimeEvent&) const override {
-    Deadline::ArmIn(Const::TEvent_ActiveRate, TimeSpan::FromMinutes(DBase::SValue().RateRefreshTime));
-    HideScreenButton(OnScreenDynamicBtn::Rate);
-  }
+  void Excute(const FixTimeEvent&) const override { CollectorRating::EndOffer(); }
 };
 
 struct ActiveMerchantTimer : Timer<Const::TEvent_ActiveMechant> {
   void Excute(const FixTimeEvent&) const override {
     Manager().RefreshMerchantItems();
     OnSendEvent(EventCode::TopHintMsg_UI, "商人货品刷新");
-    AgainInMinutes(DBase::SValue().MerchantRefreshTime);
+    Schedule::NextMerchantStock();
   }
 };
 
@@ -110,8 +105,7 @@ struct RefreshFashionManTimer : Timer<Const::TEvent_RefreshFashionMan> {
 struct RrefreshTravelTimer : Timer<Const::TEvent_TravelRefresh> {
   void Excute(const FixTimeEvent&) const override {
     Manager().RefreshTravelProgress();
-    const auto seconds = static_cast<float>(DBase::SValue().TravelCD);
-    AgainInSeconds(FunctionScript::ApplyRatio(seconds, Game().modifier.travelDesRefreshCDRatio));
+    Schedule::NextTravelOffers();
   }
 };
 
@@ -154,7 +148,7 @@ struct FamousEventTimer : Timer<Const::TEvent_FamousEvent> {
       ShowScreenButton(OnScreenDynamicBtn::Train);
       ++visitsToday;
     } else {
-      AgainInMinutes(DBase::SValue().famousVisitingCD);
+      Schedule::NextFamousVisit();
     }
   }
 };
@@ -181,11 +175,11 @@ struct RefresherBuyerTimer : TimerFuncBase {
     const std::optional<BidStruct>& bid = Game().progress.mhSellingBids[Slot];
     if (!bid) return;
     Game().GenerateABuyer(Slot);
-    if (!bid->IsFull()) {
-      Deadline::ArmIn(title(), TimeSpan::FromMinutes(DBase::SValue().buyerRefreshCD));
-    }
+    if (!bid->IsFull()) Schedule::NextBuyer(Slot);
   }
 };
+using RefresherBuyerTimer0 = RefresherBuyerTimer<0>;
+using RefresherBuyerTimer1 = RefresherBuyerTimer<1>;
 
 template <int Slot>
 struct UnlistMHTimer : TimerFuncBase {
@@ -196,12 +190,22 @@ struct UnlistMHTimer : TimerFuncBase {
     bid.reset();
   }
 };
+using UnlistMHTimer0 = UnlistMHTimer<0>;
+using UnlistMHTimer1 = UnlistMHTimer<1>;
 
 template <int Index>
 struct TimedBuildingTimer : TimerFuncBase {
   std::string title() const override { return Deadline::TimedBuildingKey(Index); }
   void Excute(const FixTimeEvent&) const override { Manager().worldManager->OnHouseBuildOver(Index); }
 };
+using TimedBuildingTimer1 = TimedBuildingTimer<1>;
+using TimedBuildingTimer2 = TimedBuildingTimer<2>;
+using TimedBuildingTimer3 = TimedBuildingTimer<3>;
+using TimedBuildingTimer4 = TimedBuildingTimer<4>;
+using TimedBuildingTimer5 = TimedBuildingTimer<5>;
+using TimedBuildingTimer6 = TimedBuildingTimer<6>;
+using TimedBuildingTimer7 = TimedBuildingTimer<7>;
+using TimedBuildingTimer8 = TimedBuildingTimer<8>;
 
 }  // namespace
 
@@ -215,9 +219,9 @@ void DBase::InitAllTimerFunc(std::string& fileString) {
             DailyRefreshTimer, ActiveRateTimer, DeactiveRateTimer, ActiveMerchantTimer,
             RefreshFashionManTimer, RrefreshTravelTimer, FinishTravelTimer, FinishGachaCountDownTimer,
             BalloonRefreshTimer, FamousEventTimer, TicketRefreshTimer, TorvishCountTimer, ZadricCountTimer,
-            RefresherBuyerTimer<0>, RefresherBuyerTimer<1>, UnlistMHTimer<0>, UnlistMHTimer<1>,
-            TimedBuildingTimer<1>, TimedBuildingTimer<2>, TimedBuildingTimer<3>, TimedBuildingTimer<4>,
-            TimedBuildingTimer<5>, TimedBuildingTimer<6>, TimedBuildingTimer<7>, TimedBuildingTimer<8>>();
+            RefresherBuyerTimer0, RefresherBuyerTimer1, UnlistMHTimer0, UnlistMHTimer1, TimedBuildingTimer1,
+            TimedBuildingTimer2, TimedBuildingTimer3, TimedBuildingTimer4, TimedBuildingTimer5,
+            TimedBuildingTimer6, TimedBuildingTimer7, TimedBuildingTimer8>();
   fileString += Format("读取时间点方法,总数{0}\n", allTimerFuncs().size());
 }
 

@@ -1,12 +1,11 @@
 #include "ui/activity/famous/ui_famous_visiting_pop_out.h"
 
 #include "core/config/dbase.h"
-#include "core/const/deadlines.h"
 #include "core/helpers/text_helpers.h"
 #include "core/services/user_analytics_system.h"
 #include "engine/base/format.h"
 #include "state/game_manager.h"
-#include "state/rules/deadlines.h"
+#include "state/rules/schedule.h"
 #include "state/rules/screen_buttons.h"
 #include "ui/framework/theme/theme.h"
 #include "world/buildings/visitor_houses.h"
@@ -69,7 +68,7 @@ void UIFamousVisiting_PopOut::OpenWindow(const int& famousID) {
 
 void UIFamousVisiting_PopOut::CloseWindow() {
   PopOutWindow::CloseWindow();
-  Deadline::ArmIn(Const::TEvent_FamousEvent, TimeSpan::FromMinutes(DBase::SValue().famousVisitingCD));
+  Schedule::NextFamousVisit();
 }
 
 void UIFamousVisiting_PopOut::OnClickRecept() {

@@ -6,6 +6,7 @@
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/pickers.h"
+#include "state/rules/schedule.h"
 #include "state/rules/screen_buttons.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/window_base.h"
@@ -19,7 +20,6 @@ using enum OnScreenDynamicBtn;
 
 constexpr int kTorvish = 5;
 constexpr int kZadric = 8;
-constexpr double kGiftHours = 12;
 
 int GiftOf(int famousID) {
   return TruncToInt(DBase::allFamous()[famousID].para.at(1));
@@ -130,7 +130,7 @@ void DynamicIcons::OnClickZadric() {
 }
 
 void DynamicIcons::RestGift(OnScreenDynamicBtn type, std::string_view deadline) {
-  Deadline::ArmIn(deadline, TimeSpan::FromHours(kGiftHours));
+  Schedule::NextGift(deadline);
   allBtns[type]->SetActive(false);
   std::erase(Game().progress.onScreenBtns, type);
 }

@@ -1,0 +1,61 @@
+#include "state/rules/rewards.h"
+
+#include "core/config/dbase.h"
+#include "core/events/event_manager.h"
+#include "core/helpers/random_picks.h"
+#include "state/game_data.h"
+#include "state/rules/pickers.h"
+
+namespace orv::Rewards {
+namespace {
+
+int& AmountOf(CollectReward2Args& bundle, ItemType type, int id) {
+  switch (type) {
+    case ItemType::Badge:
+      return bundle.mhBadge[id];
+    case ItemType::CollectionShards:
+      return bundle.rewardCollectionShards[id];
+    case ItemType::Collection:
+      return bundle.rewardCollection[id];
+    case ItemType::MH:
+      return bundle.mhToy[id];
+    case ItemType::BodyPart:
+      return bundle.bodyParts[id];
+    default:
+      return bundle.rewardItems[type];
+  }
+}
+
+}  // namespace
+
+void Add(CollectReward2Args& bundle, ItemType type, int number, int id) {
+  AmountOf(bundle, type, id) += number;
+}
+
+bool AddBadgesOfOneToy(CollectReward2Args& bundle, int number) {
+  const auto& toys = Game().baseInfo.lootedMH;
+  if (toys.empty()) return false;
+  bundle.mhBadge[AllExtension::GetRandomFromDic(toys).first] += number;
+  return true;
+}
+
+bool AddToysOfAnySeries(CollectReward2Args& bundle, bool hidden) {
+  const std::vector<int> series = FunctionScript::PickAvailableMHSeries(false);
+  if (series.empty()) return false;
+  bool addedAny = false;
+  for (const MHInfo* toy : DBase::AllMHs_Series()[AllExtension::GetRandom(series)]) {
+    if ((toy->special == 1) != hidden) continue;
+    ++bundle.mhToy[toy->id];
+    addedAny = true;
+    if (hidden) break;
+  }
+  return addedAny;
+}
+
+void OpenBox(int series) {
+  const int toy = AllExtension::GetRandom(DBase::AllMHs_Series()[series])->id;
+  Game().ChangeMHNumber(toy, 1);
+  EventManager::OnSendEvent(EventCode::ShowOpenBoxPopOut, {.boxIds = {toy}});
+}
+
+}  // namespace orv::Rewards
