@@ -6,6 +6,7 @@
 #include "ui/framework/ads/ad_spot.h"
 #include "ui/framework/animation/interface_effects.h"
 #include "ui/framework/game_interface.h"
+#include "ui/tutorial/tutorial_manager.h"
 #include "world/build_park.h"
 #include "world/scene/effects.h"
 
@@ -34,7 +35,10 @@ void AddInterface(const MainScene& scene) {
 }
 
 // Starts with `tutorial`.
-void AddTutorial([[maybe_unused]] const MainScene& scene) {}
+void AddTutorial(const MainScene& scene) {
+  auto& tutorial = scene.root.AddChild("TutorialManager").Add<TutorialManager>();
+  scene.start.tutorial.Add(WhileAlive(tutorial, [&tutorial] { tutorial.Init(); }));
+}
 
 // Only where the profile allows them.
 void AddDeveloperTools([[maybe_unused]] const MainScene& scene) {}

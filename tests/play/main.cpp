@@ -10,6 +10,7 @@
 #include "state/game_manager.h"
 #include "state/save_load_manager.h"
 #include "tests/play/driver/driver.h"
+#include "tests/play/follow_command.h"
 #include "tests/play/park_commands.h"
 #include "tests/play/staging_commands.h"
 #include "tests/support/virtual_clock.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   std::vector<Command> commands = GameCommands(run);
   for (Command& command : StagingCommands()) commands.push_back(std::move(command));
   AddParkCommands(commands);
+  commands.push_back(FollowCommand());
   return RunDriver(argc, argv,
                    {.start = [&run](const LaunchOptions& options) { run.Start(options); },
                     .advanceClock = [&run](double seconds) { run.clock.Advance(seconds); },

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/helpers/containers.h"
 #include "engine/platform/lifecycle.h"
 #include "state/rules/items.h"
 #include "state/rules/screen_buttons.h"
@@ -66,14 +67,25 @@ void Unlock(Driver&, Arguments arguments) {
 }
 
 // The restart clears away whatever the login and the unlocks have opened.
-void Settle(Driver& driver, Arguments) {
+void Settle(Driver& driver, Arguments untaught) {
   ProgressInfo& progress = Game().progress;
   progress.finishTutorials = {0, 1, 2, 3, 4, 5, 6};
+  for (size_t i = 0; i < untaught.size(); ++i) std::erase(progress.finishTutorials, Whole(untaught, i));
   progress.startOhManVisiting = true;
   Game().dailyNums.isContracted = Game().dailyNums.isSigned = true;
   driver.Quit();
   driver.Start();
   driver.Wait(1);
+}
+
+void BringTaskNear(Driver&, Arguments arguments) {
+  ProgressInfo& progress = Game().progress;
+  const int first = Whole(arguments, 0) - std::ssize(progress.currentTask);
+  for (int id = 1; id < first; ++id) AddOnce(progress.finishedTask, id);
+  for (int slot = 0; slot < std::ssize(progress.currentTask); ++slot) {
+    progress.SetCurrentTask(slot, first + slot, false);
+    AddOnce(progress.TaskReadyToClaimed, first + slot);
+  }
 }
 
 void Rewind(Driver& driver, Arguments arguments) {
@@ -106,7 +118,8 @@ std::vector<Command> StagingCommands() {
          const int index = Whole(words, 0);
          Game().progress.timedBuildingProgress[index] = {index, TimedBuidingState::Built};
        }},
-      {"settled", 0, 0, Settle},
+      {"settled", 0, Command::kAny, Settle},
+      {"task", 1, 1, BringTaskNear},
       {"rewind", 1, 1, Rewind},
   };
 }

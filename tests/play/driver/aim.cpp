@@ -4,6 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/input/hit_test.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/scroll_view.h"
 #include "tests/play/driver/driver.h"
@@ -82,11 +83,28 @@ Vec2 AimPress(Driver& driver, std::string_view target) {
     if (!WholeScreen().Contains(*point)) throw std::runtime_error(WhyUnreachable(target));
     return *point;
   }
-  const std::vector<Node*> matches = RequireShown(target);
-  for (const Ref<Node>& node : std::vector<Ref<Node>>(matches.begin(), matches.end())) {
-    if (const auto point = node ? Reach(driver, node) : std::nullopt) return *point;
-  }
+  if (const auto point = TryAimPress(driver, target)) return *point;
   throw std::runtime_error(WhyUnreachable(target));
+}
+
+std::optional<Vec2> TryAimPress(Driver& driver, std::string_view path) {
+  const std::vector<Node*> matches = FindShown(path);
+  for (const Ref<Node>& node : std::vector<Ref<Node>>(matches.begin(), matches.end())) {
+    if (const auto point = node ? Reach(driver, node) : std::nullopt) return point;
+  }
+  return std::nullopt;
+}
+
+void Stroke(Driver& driver, Vec2 from, Vec2 to, double seconds) {
+  TheInput().Press(kFinger, from);
+  driver.Step();
+  const int frames = RoundToInt(seconds / Driver::kFrame);
+  for (int frame = 1; frame <= frames; ++frame) {
+    TheInput().Move(kFinger, Mix(from, to, static_cast<float>(frame) / frames));
+    driver.Step();
+  }
+  TheInput().Release(kFinger, to);
+  driver.Step(2);
 }
 
 Vec2 AimAt(std::string_view target) {

@@ -13,7 +13,6 @@
 namespace orv {
 namespace {
 
-constexpr int kFinger = 0;
 constexpr double kDragSeconds = 0.3;
 constexpr double kLongestUntil = 60;
 
@@ -21,19 +20,6 @@ double Duration(std::string_view word) {
   const double seconds = ToNumber(word);
   if (seconds < 0) throw std::runtime_error("a duration cannot be negative");
   return seconds;
-}
-
-// Puts the finger down, moves it evenly and lifts it.
-void Stroke(Driver& driver, Vec2 from, Vec2 to, double seconds) {
-  TheInput().Press(kFinger, from);
-  driver.Step();
-  const int frames = RoundToInt(seconds / Driver::kFrame);
-  for (int frame = 1; frame <= frames; ++frame) {
-    TheInput().Move(kFinger, Mix(from, to, static_cast<float>(frame) / frames));
-    driver.Step();
-  }
-  TheInput().Release(kFinger, to);
-  driver.Step(2);
 }
 
 void Press(Driver& driver, Arguments arguments) {

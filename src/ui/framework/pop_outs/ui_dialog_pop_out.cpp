@@ -17,16 +17,17 @@ constexpr int kCharactersPerSecond = 20;
 
 void UIDialog_PopOut::Build(Node& root) {
   mask = theme::Veil(root).Get<Image>();
-  Node& stage = root.AddChild("Stage").Sized(1080, 0).Pin(anchor::Bottom, {0, theme::BottomInset() + 290});
+  // Low and to one side: what the guide talks about stands in the middle of the screen.
+  Node& stage = root.AddChild("Stage").Sized(1080, 0).Pin(anchor::Bottom, {0, theme::BottomInset() + 36});
 
   Node& guide =
-      theme::Picture(stage, "Guide", "UI/guide", {480, 512}).GetNode().Pin(anchor::BottomLeft, {20, 262});
+      theme::Picture(stage, "Guide", "UI/guide", {405, 432}).GetNode().Pin(anchor::BottomLeft, {24, 250});
   theme::Sway(guide, 1.5f, 2.6f);
 
-  Node& box = theme::Board(stage, "Box", {1010, 340}).Pin(anchor::Bottom);
+  Node& box = theme::Board(stage, "Box", {1010, 316}).Pin(anchor::Bottom);
   Node& sheet = theme::Card(box, "Sheet").Stretch({22, 22, 22, 30});
   Text& name = theme::Tag(box, "Name", "莓莓", Tone::Coral);
-  theme::Holder(name).AnchorTo(anchor::TopLeft, {540, 0}).Scaled(1.4f);
+  theme::Holder(name).AnchorTo(anchor::TopLeft, {490, 0}).Scaled(1.4f);
   dialog = &theme::Paragraph(sheet, "Dialog", "", Style::Number, Align::Start);
   dialog->GetNode().Pin(anchor::Top, {0, -36}).StretchX(40, 40);
   more_ = &theme::Icon(box, "More", "UI/more", 70).GetNode().AnchorTo(anchor::BottomRight, {-70, 70});

@@ -1,0 +1,148 @@
+#include "ui/tutorial/tutorial_manager.h"
+
+#include "core/config/dbase.h"
+#include "core/const/deadlines.h"
+#include "core/helpers/containers.h"
+#include "core/log.h"
+#include "core/services/user_analytics_system.h"
+#include "core/time/game_time.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/image.h"
+#include "state/game_manager.h"
+#include "state/save_load_manager.h"
+#include "ui/tutorial/lifted_target.h"
+#include "ui/tutorial/tutorial_hand.h"
+
+namespace orv {
+namespace {
+
+using TutorialScript::kFirstTour;
+
+bool IsToCome(int section) {
+  return GameConfig().isTutorial && !Contains(Game().progress.finishTutorials, section);
+}
+
+}  // namespace
+
+void TutorialManager::Section::AddStep(TutorialStep step) {
+  tutorialSteps.push_back(std::move(step));
+  if (!tutorialSteps.back().isFollowingStep) tutorialStepCallBack.push_back(std::ssize(tutorialSteps) + 1);
+}
+
+void TutorialManager::Init() {
+  GameManager::Instance().tutorialManager.Attach(*this);
+  for (int index = kFirstTour + 1; index < TutorialScript::kSectionCount; ++index) BuildSection(index);
+  BuildSection(kFirstTour);
+  if (!IsToCome(kFirstTour)) return;
+  const int stepCount = std::ssize(sections_[kFirstTour].tutorialSteps);
+  currentStep = std::clamp(Game().progress.tutorialStepIndex, 1, stepCount);
+  ExcuteTutorialStepSection(kFirstTour);
+}
+
+void TutorialManager::BuildSection(int index) {
+  if (!IsToCome(index)) return;
+  if (TutorialScript::IsNeedless(index)) return Game().progress.finishTutorials.push_back(index);
+  for (TutorialStep& step : TutorialScript::Steps(index, *this)) sections_[index].AddStep(std::move(step));
+}
+
+void TutorialManager::ExcuteTutorialStepSection(int index) {
+  currentStepSection = index;
+  if (!IsToCome(index) || sections_.at(index).tutorialSteps.empty()) return;
+  ClearStep();
+  EndSpotlight();
+  ReleaseCamera();
+  runningSection_ = index;
+  if (index != kFirstTour) currentStep = 1;
+  ExcuteTutorialStep();
+}
+
+void TutorialManager::TryExcuteTutorialStep(int index, int stepSection) {
+  if (stepSection != currentStepSection || !IsToCome(stepSection)) return;
+  // A step that is already under way has had its report.
+  if (!isWaiting_) return;
+  if (currentStep == sections_[runningSection_].tutorialStepCallBack.at(index)) ExcuteTutorialStep();
+}
+
+void TutorialManager::StartADialog(const std::string& content, Action finalAct) {
+  SendEvent(EventCode::ShowDialogPopOut, {content, std::move(finalAct)});
+}
+
+const TutorialStep& TutorialManager::Step() const {
+  return sections_[runningSection_].tutorialSteps.at(currentStep - 1);
+}
+
+void TutorialManager::ExcuteTutorialStep() {
+  LogCyan("开始新手教程第{0}步", currentStep);
+  isWaiting_ = false;
+  if (Step().isSaving) {
+    Game().progress.tutorialStepIndex = currentStep;
+    SaveLoadManager::SaveData(true);
+  }
+  stepCo_ = StartRoutine(ExcuteStepCo(Step()));
+}
+
+Routine TutorialManager::ExcuteStepCo(TutorialStep step) {
+  // Not yet dark, but it already takes every tap.
+  tween::Kill(*mask);
+  mask->color.a = 0;
+  mask->GetNode().SetActive(true);
+  if (step.delayDuration > 0) co_await Seconds(step.delayDuration);
+  co_await NextFrame();
+
+  const Action finish = WhileAlive(*this, [this, serial = stepSerial_] {
+    if (serial == stepSerial_) FinishTheStep();
+  });
+  if (step.mode == TutorialMode::Dialog) {
+    StartADialog(step.content, finish);
+    mask->GetNode().SetActive(false);
+    co_return;
+  }
+  if (step.mode != TutorialMode::ForceAction) {
+    co_await HighlightCo(step);
+  } else if (step.forceAct) {
+    step.forceAct();
+  }
+  finish();
+}
+
+void TutorialManager::ClearStep() {
+  ++stepSerial_;
+  stepCo_.Stop();
+  if (const Action stop = std::exchange(stopListening_, nullptr)) stop();
+  lifted_->PutBack();
+  hand->Hide();
+  mainWorldPack->SetActive(false);
+  mask->GetNode().SetActive(false);
+}
+
+void TutorialManager::FinishTheStep() {
+  ClearStep();
+  const TutorialStep& step = Step();
+  LogCyan("完成新手教程第{0}步", currentStep);
+  if (runningSection_ == kFirstTour) {
+    UserAnalyticsSystem::Event(UserAnalyticsSystem::Event_guide_complete,
+                               {{UserAnalyticsSystem::Property_guide_step, currentStep}});
+  }
+  if (++currentStep > std::ssize(sections_[runningSection_].tutorialSteps)) return FinishSection();
+  if (step.isFollowingStep) return ExcuteTutorialStep();
+
+  isWaiting_ = true;
+  if (step.rewardNum <= 0) return;
+  CollectReward2Args reward{.source = TutorialScript::kRewardSource, .isOfferedAgain = true};
+  reward.rewardItems[step.rewardType] = step.rewardNum;
+  SendEvent(EventCode::ShowCollectReward2PopOut, reward);
+}
+
+void TutorialManager::FinishSection() {
+  ProgressInfo& progress = Game().progress;
+  AddOnce(progress.finishTutorials, runningSection_);
+  GameManager::Instance().SetDeadLine(
+      Const::TEvent_ADEvent, FunctionScript::GetCurrentTime().AddSeconds(DBase::SValue().adEventTime));
+  LogCyan("完成新手教程{0}", runningSection_);
+  progress.UnlockWindow(WindowType::Achievement);
+  progress.UnlockWindow(WindowType::UISignIn);
+  SaveLoadManager::SaveData();
+}
+
+}  // namespace orv

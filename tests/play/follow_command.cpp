@@ -1,0 +1,85 @@
+#include "tests/play/follow_command.h"
+
+#include <stdexcept>
+
+#include "core/helpers/containers.h"
+#include "engine/base/format.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "state/game_data.h"
+#include "tests/play/driver/aim.h"
+#include "tests/play/driver/inspection.h"
+#include "ui/tutorial/tutorial_hand.h"
+#include "ui/tutorial/tutorial_manager.h"
+
+namespace orv {
+namespace {
+
+constexpr double kGlanceSeconds = 0.2;
+constexpr double kLongestStep = 60;
+constexpr double kStrokeSeconds = 0.3;
+constexpr Vec2 kSwipe{0, 900};
+
+// What anyone does unasked: when `sign` shows, press `button`, or swipe up where there is none.
+struct Habit {
+  const char* sign;
+  const char* button;
+};
+constexpr Habit kHabits[] = {
+    {"UIDialog_PopOut/**/More", "UIDialog_PopOut"},
+    {"UICollectReward2_PopOut/CloseBtn", "UICollectReward2_PopOut/CloseBtn"},
+    {"UIOpenBox_PopOut/HintTxt", "UIOpenBox_PopOut/CloseBtn"},
+    {"OpenHint", nullptr},
+    {"UIContract_PopOut/BG/ClaimBtn", "UIContract_PopOut/BG/ClaimBtn"},
+    {"UIToyWindow/BackBtn", "UIToyWindow/BackBtn"},
+};
+
+// In screen pixels; a tap ends where it began.
+struct Gesture {
+  Vec2 from, to;
+};
+
+std::optional<Gesture> NextGesture(Driver& driver, const TutorialHand& hand) {
+  const Screen& screen = TheScreen();
+  if (IsShown(hand.GetNode())) {
+    const Vec2 tip = hand.GetNode().WorldPosition();
+    return Gesture{screen.ToPixels(tip), screen.ToPixels(hand.IsDragging() ? hand.DragEnd() : tip)};
+  }
+  for (const auto [sign, button] : kHabits) {
+    if (FindShown(sign).empty()) continue;
+    if (!button) return Gesture{screen.ToPixels(kSwipe * -0.5f), screen.ToPixels(kSwipe * 0.5f)};
+    if (const auto point = TryAimPress(driver, button)) return Gesture{*point, *point};
+  }
+  return std::nullopt;
+}
+
+void Follow(Driver& driver, Arguments arguments) {
+  const TutorialManager& tutorial = *TheScene().Root().GetInChildren<TutorialManager>();
+  const int section = arguments.empty() ? tutorial.currentStepSection : RoundToInt(ToNumber(arguments[0]));
+  const std::optional<double> lastStep =
+      arguments.size() > 1 ? std::optional(ToNumber(arguments[1])) : std::nullopt;
+
+  int step = tutorial.currentStep;
+  double waited = 0;
+  while (!Contains(Game().progress.finishTutorials, section)) {
+    if (const auto gesture = NextGesture(driver, *tutorial.hand)) {
+      const bool arrived =
+          lastStep && tutorial.currentStepSection == section && tutorial.currentStep >= *lastStep;
+      if (arrived && !tutorial.IsWaiting()) return;
+      Stroke(driver, gesture->from, gesture->to, gesture->from == gesture->to ? 0 : kStrokeSeconds);
+    }
+    driver.Wait(kGlanceSeconds);
+    waited = std::exchange(step, tutorial.currentStep) == tutorial.currentStep ? waited + kGlanceSeconds : 0;
+    if (waited > kLongestStep) {
+      throw std::runtime_error(Format("stuck at step {} of section {}", step, tutorial.currentStepSection));
+    }
+  }
+}
+
+}  // namespace
+
+Command FollowCommand() {
+  return {"follow", 0, 2, Follow};
+}
+
+}  // namespace orv
