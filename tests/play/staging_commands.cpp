@@ -53,7 +53,9 @@ void Show(Driver&, Arguments arguments) {
   if (what == "help") return OnSendEvent(EventCode::ShowHelpPanel, DBase::allHelps()[Whole(arguments, 1)]);
   if (what == "toy") return OnSendEvent(EventCode::ShowMHStoryUI, DBase::AllMHs()[Whole(arguments, 1)]);
   if (what == "box") return OnSendEvent(EventCode::ShowOpenBoxPopOut, {.boxIds = {Whole(arguments, 1)}});
-  throw std::runtime_error("expected message, dialog, hint, progress, help, toy or box");
+  if (what == "contract") return OnSendEvent(EventCode::ShowContractPopOut, text == "first");
+  if (what == "pop-out" && text == "trait") return OnSendEvent(EventCode::ShowTraitInfoPopOut);
+  throw std::runtime_error("expected message, dialog, hint, progress, help, toy, box, contract or pop-out");
 }
 
 void UnlockAll() {

@@ -13,7 +13,7 @@ bool IsClaimed(int reward) {
   return Contains(Game().dailyNums.claimPayBackItems, reward);
 }
 
-std::vector<int> Claimable() {
+std::vector<int> CheckClaimable() {
   std::vector<int> rewards;
   for (int i = 0; i < std::ssize(Const::paybackThreshold); ++i) {
     if (Game().dailyNums.watchAdTimesToday >= Const::paybackThreshold[i] && !IsClaimed(i))
@@ -25,7 +25,7 @@ std::vector<int> Claimable() {
 CollectReward2Args Claim() {
   using namespace UserAnalyticsSystem;
   int keys = 0;
-  for (const int reward : Claimable()) {
+  for (const int reward : CheckClaimable()) {
     keys += DBase::SValue().payBacknums.at(reward);
     Game().dailyNums.claimPayBackItems.push_back(reward);
   }

@@ -11,7 +11,7 @@ namespace PayBack {
 
 bool IsClaimed(int reward);
 // The rewards reached and not yet claimed today.
-std::vector<int> Claimable();
+std::vector<int> CheckClaimable();
 // Marks all of those claimed. The bundle is still to be shown and granted.
 CollectReward2Args Claim();
 

@@ -15,13 +15,15 @@ namespace {
 
 constexpr char kSource[] = "转盘";
 
-int PickPrize() {
+const WheelInfo& GetRollInfo(int forcedID) {
+  const auto& prizes = DBase::allWheels();
+  if (forcedID > 0) return prizes[forcedID];
   const std::vector<int>& presets = DBase::SValue().presetWheelIndex;
   const int spins = Game().recNums.wheelTimes;
-  if (spins >= 0 && spins < std::ssize(presets) && presets[spins] > 0) return presets[spins];
+  if (spins >= 0 && spins < std::ssize(presets) && presets[spins] > 0) return prizes[presets[spins]];
   OrderedMap<int, int> weights;
-  for (const auto& [id, row] : DBase::allWheels()) weights[id] = row.weight;
-  return FunctionScript::PickItemByWeight(weights);
+  for (const auto& [id, row] : prizes) weights[id] = row.weight;
+  return prizes[FunctionScript::PickItemByWeight(weights)];
 }
 
 void GiveHiddenToy() {
@@ -34,7 +36,7 @@ void GiveHiddenToy() {
 
 const WheelInfo& BeginSpin(int forcedID) {
   using namespace UserAnalyticsSystem;
-  const WheelInfo& prize = DBase::allWheels()[forcedID > 0 ? forcedID : PickPrize()];
+  const WheelInfo& prize = GetRollInfo(forcedID);
   ++Game().recNums.wheelTimes;
   LogCyan("rollID: {0}", prize.id);
   Event(Event_TurnWheel, {{Property_id, prize.id}});

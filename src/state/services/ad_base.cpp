@@ -1,5 +1,6 @@
 #include "state/services/ad_base.h"
 
+#include "core/config/game_config_data.h"
 #include "core/services/user_analytics_system.h"
 #include "engine/engine.h"
 #include "state/save_load_manager.h"
@@ -15,6 +16,10 @@ struct ActiveLayer {
 
 AdBase* AdBase::Instance() {
   return Service<ActiveLayer>().instance.Get();
+}
+
+bool AdBase::CanWatch() {
+  return !GameConfig().isADActive || Instance()->IsVideoReady();
 }
 
 void AdBase::Init() {

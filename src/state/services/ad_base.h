@@ -14,12 +14,15 @@ class AdBase : public Component {
  public:
   // The one initialised last; null before start-up.
   static AdBase* Instance();
+  // False when a request made now would be turned away for want of a video.
+  static bool CanWatch();
 
   bool isRewardOver = false;    // the service has reported a reward for the current video
   AnalyticsProps adSourcePara;  // reported with "ad_complete"
 
   virtual ADMode adMode() const { return ADMode::Builtin; }
   virtual void Init();
+  virtual bool IsVideoReady() const { return true; }
   // An empty `adSource` keeps the previous one.
   virtual void ShowRewardedAdVideo(Action fAct, const AnalyticsProps& adSource);
   virtual void RequestRewardBasedVideo() {}

@@ -32,13 +32,15 @@ void ATADManager::Init() {
   RequestRewardBasedVideo();
 }
 
+bool ATADManager::IsVideoReady() const {
+  return Service<RewardedVideoService>().IsReady(rewarded_AD_ID);
+}
+
 void ATADManager::ShowRewardedAdVideo(Action fAct, const AnalyticsProps& adSource) {
-  auto& service = Service<RewardedVideoService>();
-  const bool isReady = service.IsReady(rewarded_AD_ID);
   AdBase::ShowRewardedAdVideo(std::move(fAct), adSource);
-  if (!isReady) return OnNoVideo();
+  if (!IsVideoReady()) return OnNoVideo();
   Log("Developer show video....");
-  service.Show(rewarded_AD_ID);
+  Service<RewardedVideoService>().Show(rewarded_AD_ID);
 }
 
 void ATADManager::OnNoVideo() {

@@ -17,6 +17,7 @@ class ATADManager : public AdBase {
 
   ADMode adMode() const override { return ADMode::AT; }
   void Init() override;
+  bool IsVideoReady() const override;
   void ShowRewardedAdVideo(Action fAct, const AnalyticsProps& adSource) override;
   void RequestRewardBasedVideo() override;
 

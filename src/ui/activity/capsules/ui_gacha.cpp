@@ -47,15 +47,15 @@ void UIGacha::Build(Node& root) {
                   RequireSprite("Capsules/video"), RequireSprite("Capsules/resting")};
   Node& stage =
       shop::Stage(root, {.tone = Tone::Pink, .close = &closeBtn, .help = &helpBtn}, "Capsules/floor", -60);
-  shop::Prop(stage, "Booth", "Capsules/booth");
-  Node& sign = shop::Prop(stage, "Sign", "Capsules/sign", {0, 750}).GetNode();
+  theme::Prop(stage, "Booth", "Capsules/booth");
+  Node& sign = theme::Prop(stage, "Sign", "Capsules/sign", {0, 750}).GetNode();
   Node& title = theme::Label(sign, "Title", "扭蛋小站", Style::Display).GetNode();
   title.SetLocalPosition({0, 4});
   theme::Pulse(title, 0.04f, 2);
   shop::Purse(stage).At(14, 584);
-  theme::Bob(shop::Prop(stage, "Collector", "Capsules/collector", {-370, -850}).GetNode(), 4, 1.4f);
-  theme::Sway(shop::Prop(stage, "Hatchling", "Capsules/hatchling", {370, -840}).GetNode(), 5, 2.2f);
-  shop::Prop(stage, "Spill", "Capsules/spill", {0, -810});
+  theme::Bob(theme::Prop(stage, "Collector", "Capsules/collector", {-370, -850}).GetNode(), 4, 1.4f);
+  theme::Sway(theme::Prop(stage, "Hatchling", "Capsules/hatchling", {370, -840}).GetNode(), 5, 2.2f);
+  theme::Prop(stage, "Spill", "Capsules/spill", {0, -810});
   for (int i = 0; i < kMachines; ++i) {
     gachaStructs[i].index = i;
     BuildMachine(stage, gachaStructs[i]);
@@ -68,10 +68,10 @@ void UIGacha::BuildMachine(Node& stage, GachaStruct& row) {
   const MachineLook& look = kLooks[row.index];
   Node& frame =
       stage.AddChild(Format("Frame{0}", row.Machine())).At(kMachineSpacing * (row.index - 1.0f), -290);
-  row.gachaImg = &shop::Prop(frame, "Machine", "Capsules/resting");
+  row.gachaImg = &theme::Prop(frame, "Machine", "Capsules/resting");
   row.works = &row.gachaImg->GetNode().AddChild("Works");
   row.works->SetLocalPosition({0, 0});
-  theme::Sway(shop::Prop(*row.works, "Crank", "Capsules/crank", {0, 222}).GetNode(), 28,
+  theme::Sway(theme::Prop(*row.works, "Crank", "Capsules/crank", {0, 222}).GetNode(), 28,
               1.7f + 0.3f * row.index);
   theme::Sparkles(*row.works, "Sparkles", {300, 340}).GetNode().At(0, 520);
   theme::Card(frame, "Card", look.tone, {340, 290}).At(0, -196);

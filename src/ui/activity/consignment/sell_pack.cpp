@@ -41,19 +41,19 @@ void UISell_SellPack::OnAttach() {
   theme::Board(GetNode().Sized(kSize), "Front").Stretch();
   BuildWindow();
   BuildBuyersSide();
-  shop::Prop(GetNode(), "Awning", "Consignment/awning", {0, kSize.y / 2});
+  theme::Prop(GetNode(), "Awning", "Consignment/awning", {0, kSize.y / 2});
 }
 
 void UISell_SellPack::BuildWindow() {
   Node& window =
-      shop::Prop(GetNode(), "AddToyBtn", "Consignment/window", {-320, -128}).GetNode().Scaled(kWindowScale);
+      theme::Prop(GetNode(), "AddToyBtn", "Consignment/window", {-320, -128}).GetNode().Scaled(kWindowScale);
   adToyBtn = &theme::Tappable(window, [this] { OnClickAddToyBtn(); });
   adToyBtn->greysOut = false;
   adBtnImg = &theme::Icon(window, "Add", "UI/add", 160);
   theme::Pulse(adBtnImg->GetNode().At(0, -30), 0.1f);
 
   platTrans = &GetNode().AddChild("Stand").At(window.position).Scaled(kWindowScale);
-  shop::Prop(*platTrans, "Plinth", "Consignment/stand");
+  theme::Prop(*platTrans, "Plinth", "Consignment/stand");
   Node& toy = platTrans->AddChild("Toy");
   theme::Sway(toy, 2, 3);
   toyImg = &theme::Picture(toy, "Figure", "", kToySize);

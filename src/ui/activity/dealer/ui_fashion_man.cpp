@@ -15,6 +15,7 @@
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/screen_buttons.h"
+#include "state/services/ad_base.h"
 #include "ui/activity/shop/shop_scene.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/ui_sounds.h"
@@ -47,7 +48,7 @@ void UIFashionMan::OpenWindow() {
   isShakingAnim = false;
   ShowCandidates(gd->progress.fashionMan.value_or(FashionManStruct{}));
   price = Dealer::Price();
-  buyBtn->price->Set(price);
+  priceTxt->Set(price);
   ShowOffer();
   if (Dealer::IsBoxForSale()) dealer_->Say("点点盒子摇一摇，\n听得出是哪个系列吗？");
   fashionLeaveTime = Deadline::DueAt(Const::TEvent_RefreshFashionMan);
@@ -84,7 +85,7 @@ void UIFashionMan::ShowOffer() {
 void UIFashionMan::ShowTimer(DateTime now) {
   // The deadline has fired, and the offer on the screen is gone.
   if (Deadline::DueAt(Const::TEvent_RefreshFashionMan) != fashionLeaveTime) return CloseWindow();
-  buyBtn->price->SetAffordable(gd->Money() >= price);
+  priceTxt->SetAffordable(gd->Money() >= price);
   if (!fashionLeaveTime) return;
   timerHint->text = ToLocal("潮玩达人在") + FunctionScript::PrintTime(*fashionLeaveTime - now, true, false) +
                     ToLocal("后刷新");
@@ -114,12 +115,14 @@ void UIFashionMan::OnClickBuy() {
   if (const int toy = Dealer::BuyBox(price)) OpenTheBox(toy);
 }
 
-// The offer is used up before the video, and stays so if that ends early.
+// The offer is used up as the video starts, and stays so if that ends early.
 void UIFashionMan::OnClickAD() {
+  if (!Dealer::IsBoxForSale()) return;
+  // With no video to show, the request only brings its warning.
+  if (!AdBase::CanWatch()) return GameManager::Instance().WatchAD(nullptr, Reason());
   const int toy = Dealer::TakeBox();
   ShowOffer();
-  if (toy != 0)
-    GameManager::Instance().WatchAD(WhileAlive(*this, [this, toy] { OpenTheBox(toy); }), Reason());
+  GameManager::Instance().WatchAD(WhileAlive(*this, [this, toy] { OpenTheBox(toy); }), Reason());
 }
 
 void UIFashionMan::OpenTheBox(int openedBoxID) {

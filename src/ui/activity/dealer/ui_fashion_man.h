@@ -52,6 +52,7 @@ class UIFashionMan : public WindowBase {
   bool isShakingAnim = false;
   int tmpExcludeID = -1;  // what the running shake will rule out
   int price = 0;
+  AmountLabel* priceTxt = nullptr;
   TextButton* buyBtn = nullptr;
   TextButton* adBtn = nullptr;
   Button* blindBoxBtn = nullptr;

@@ -62,8 +62,8 @@ void UIFashionMan::Build(Node& root) {
       root,
       {.title = "潮玩达人", .tone = Tone::Stone, .ribbon = Tone::Pink, .close = &closeBtn, .help = &helpBtn},
       "Dealer/street", 880);
-  shop::Prop(stage, "Corner", "Dealer/corner");
-  theme::Pulse(shop::Prop(stage, "Speaker", "Dealer/speaker", {452, -70}).GetNode(), 0.035f, 0.5f);
+  theme::Prop(stage, "Corner", "Dealer/corner");
+  theme::Pulse(theme::Prop(stage, "Speaker", "Dealer/speaker", {452, -70}).GetNode(), 0.035f, 0.5f);
   dealer_ = &shop::Keeper(stage, "Dealer/dealer", {-310, -110}, {-220, 600}, {520, 210});
   BuildBox(stage);
   shop::Purse(stage).At(380, 806);
@@ -75,11 +75,11 @@ void UIFashionMan::BuildBox(Node& stage) {
   halo_ = &plinth.AddChild("Halo").At(0, 220);
   theme::Rays(*halo_, "Rays", 780).color.a = 0.5f;
   theme::Sparkles(*halo_, "Sparkles", {560, 560});
-  shop::Prop(plinth, "Stand", "Dealer/plinth");
-  Node& box = shop::Prop(plinth, "BlindBox", "Dealer/box").GetNode();
-  blindBox = &Animate(box, shop::Prop(plinth, "Rattle", "Dealer/rattle", {0, 270}).GetNode());
+  theme::Prop(plinth, "Stand", "Dealer/plinth");
+  Node& box = theme::Prop(plinth, "BlindBox", "Dealer/box").GetNode();
+  blindBox = &Animate(box, theme::Prop(plinth, "Rattle", "Dealer/rattle", {0, 270}).GetNode());
   blindBoxBtn = &theme::Tappable(box, [this] { OnClickBox(); });
-  soldSign_ = &shop::Prop(plinth, "SoldSign", "Dealer/sold", {0, 200}).GetNode();
+  soldSign_ = &theme::Prop(plinth, "SoldSign", "Dealer/sold", {0, 200}).GetNode();
   shakeTimesTxt = &theme::Tag(plinth, "ShakeTimes", "", Tone::Orange);
   theme::Holder(*shakeTimesTxt).At(0, -104).Scaled(1.35f);
 }
@@ -93,6 +93,7 @@ void UIFashionMan::BuildCounter(Node& stage) {
 
   Node& buttons = theme::Row(stage, "Buttons", {.gap = 44}).At(0, -684);
   buyBtn = &theme::PriceButton(buttons, "BuyBtn", "购买", ItemType::Coin, [this] { OnClickBuy(); });
+  priceTxt = buyBtn->price;
   adBtn = &theme::AdButton(
       buttons, "AdBtn", "免费拿", [this] { OnClickAD(); }, theme::kBigButton);
   timerHint = theme::Countdown(stage, "TimerHint").text;

@@ -37,13 +37,13 @@ void UIMerchant::Build(Node& root) {
   Node& stage = shop::Stage(
       root, {.tone = Tone::Sky, .ribbon = Tone::Orange, .close = &closeBtn, .titleText = &titleTxt},
       "Merchant/street", 420);
-  shop::Prop(stage, "Shelves", "Merchant/shelves");
+  theme::Prop(stage, "Shelves", "Merchant/shelves");
   keeper_ = &shop::Keeper(stage, "Merchant/keeper", {-250, 286}, {190, 590}, {480, 200});
-  shop::Prop(stage, "Awning", "Merchant/awning");
-  theme::Sway(shop::Prop(stage, "Lantern", "Merchant/lantern", {-474, 700}).GetNode(), 6, 2.6f);
-  saleSign_ = &shop::Prop(stage, "SaleSign", "Merchant/sale", {468, 700}).GetNode();
+  theme::Prop(stage, "Awning", "Merchant/awning");
+  theme::Sway(theme::Prop(stage, "Lantern", "Merchant/lantern", {-474, 700}).GetNode(), 6, 2.6f);
+  saleSign_ = &theme::Prop(stage, "SaleSign", "Merchant/sale", {468, 700}).GetNode();
   theme::Sway(*saleSign_, 7, 1.8f);
-  shop::Prop(stage, "Cart", "Merchant/cart");
+  theme::Prop(stage, "Cart", "Merchant/cart");
   shop::Purse(stage).At(330, 306);
   BuildCounter(stage);
 }

@@ -19,7 +19,8 @@ constexpr float kProgressSeconds = 2.5f;
 
 void UIRandomEvent::Build(Node& root) {
   theme::Veil(root, theme::Shade::Clear);
-  blurBG = &theme::Veil(root);
+  blurBG = &theme::Veil(root, theme::Shade::Clear);
+  theme::Cover(*blurBG, "BlurredPark", "Events/backdrop", Insets::All(-4)).fit = Image::Fit::Cover;
   Node& bg = theme::Frame(root, "BG",
                           {.tone = Tone::Mint, .close = &closeBtn, .titleText = &titleTxt, .veiled = false});
   bgCanvasGroup = &bg.Add<Group>();
@@ -82,8 +83,12 @@ void UIRandomEvent::ClickBtn(int index) {
   if (const std::string refusal = RandomEvent::Refusal(choice); !refusal.empty()) {
     return SendEvent(EventCode::ShowWarningContent, refusal);
   }
+  ProceedChoice(choice, btnPacks[index]->GetNode().WorldPosition());
+}
+
+void UIRandomEvent::ProceedChoice(const RandomEvent::Choice& choice, Vec2 from) {
   const RandomEvent::Outcome outcome = RandomEvent::Take(choice);
-  earned_ = {outcome.reward, btnPacks[index]->GetNode().WorldPosition()};
+  earned_ = {outcome.reward, from};
   const DialogArgs result{outcome.text, std::exchange(followUp_, nullptr)};
   CloseWindow();
   const Action showResult = WhileAlive(*this, [this, result] {

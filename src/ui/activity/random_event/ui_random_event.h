@@ -23,6 +23,7 @@ class UIRandomEvent : public WindowBase {
  private:
   Routine ShowPanel();
   void ClickBtn(int index);
+  void ProceedChoice(const RandomEvent::Choice& choice, Vec2 from);
   bool GrantReward();
   void RunFollowUp();
 

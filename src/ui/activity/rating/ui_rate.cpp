@@ -65,6 +65,7 @@ void UIRate::SetBasePanel() {
   const CollectorRateStruct& rate = rateStruct();
   stage_->ShowLevel(rate.level);
   ratePriceTxt->Set(CollectorRating::Price());
+  ratePriceTxt->SetAffordable(gd->Money() >= CollectorRating::Price());
   const std::array scores{rate.totalScore, rate.roomScore, rate.toyScore[0], rate.badgeScore[0],
                           rate.otherScore.rate[0]};
   for (size_t i = 0; i < scores.size(); ++i) ratedetailNums[i]->text = std::to_string(scores[i]);

@@ -32,8 +32,10 @@ void UIRating_PopOut::Build(Node& root) {
                       .size = {920, 1580},
                       .close = &closeBtn,
                       .crest = "Rating/judges"});
-  Node& sheet = theme::AsColumn(theme::Flexible(theme::Wide(theme::Panel(*bg, "Sheet"))),
+  Node& sheet = theme::AsColumn(theme::Wide(theme::Panel(*bg, "Sheet")),
                                 {.gap = 6, .padding = Insets::All(16), .align = anchor::Top});
+  // It takes all its room from the start, so that the button below stays put as the lines come.
+  theme::Flexible(sheet);
   const std::array<std::vector<const char*>, 4> lines{{
       {},
       {"成套玩偶 :", "一星玩偶 :", "二星玩偶 :", "三星玩偶 :", "四星玩偶 :", "五星玩偶 :"},

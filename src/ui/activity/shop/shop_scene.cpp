@@ -43,23 +43,16 @@ Node& Stage(Node& root, const theme::PageOptions& page, std::string_view floor, 
   Node& stage = theme::Page(root, page);
   stage.name = "BG";
   stage.Add<ShrinkToFit>();
-  Image& ground = Prop(stage, "Floor", floor, {0, horizon});
+  Image& ground = theme::Prop(stage, "Floor", floor, {0, horizon});
   ground.fit = Image::Fit::Tile;
   ground.GetNode().size.x = kFloorWidth;
   ground.GetNode().pivot = anchor::Top;
   return stage;
 }
 
-Image& Prop(Node& parent, std::string name, std::string_view sprite, Vec2 at) {
-  Image& prop = theme::Picture(parent, std::move(name), sprite);
-  prop.SetNativeFrame();
-  prop.GetNode().At(at);
-  return prop;
-}
-
 Shopkeeper& Keeper(Node& stage, std::string_view sprite, Vec2 feet, Vec2 bubbleAt, Vec2 bubbleSize) {
   constexpr Insets kAroundWords{34, 18, 34, 60};
-  Node& figure = Prop(stage, "Keeper", sprite, feet).GetNode();
+  Node& figure = theme::Prop(stage, "Keeper", sprite, feet).GetNode();
   theme::Sway(figure, 1.6f, 3.2f);
   auto& keeper = figure.Add<Shopkeeper>();
   Node& bubble = theme::Surface(stage, "Speech", "UI/speech", bubbleSize).At(bubbleAt);

@@ -28,8 +28,6 @@ namespace shop {
 // A page whose body, "BG", is a stage: centred under the header, and shrunk where a notch leaves less room.
 // The floor is a strip that repeats out to both edges of any screen, from `horizon` above the centre down.
 Node& Stage(Node& root, const theme::PageOptions& page, std::string_view floor, float horizon);
-// A picture at its own size, standing on its own pivot.
-Image& Prop(Node& parent, std::string name, std::string_view sprite, Vec2 at = {0, 0});
 // The speech bubble's tail is at its lower left, so it goes to the right of the figure.
 Shopkeeper& Keeper(Node& stage, std::string_view sprite, Vec2 feet, Vec2 bubbleAt, Vec2 bubbleSize);
 // A squash and stretch, for something that stands on its pivot.

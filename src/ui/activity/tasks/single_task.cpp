@@ -39,10 +39,10 @@ void SingleTask_UITask::Bind(UITask& window, int slot) {
   BuildReward(note);
   contentTxt = &theme::TextBox(note, "Content", "", Style::Heading, {530, 120}, Align::Start);
   contentTxt->GetNode().Pin(anchor::TopLeft, {244, -38});
-  progress_ = &theme::Bar(note, "Progress", {288, 52});
-  progress_->GetNode().Pin(anchor::BottomLeft, {240, 62});
-  button_ = &theme::Button(note, "ClaimBtn", "", [this] { OnClickBtn(); }, {.size = {224, 108}});
-  pulse_ = &theme::Pulse(button_->GetNode().AnchorTo(anchor::BottomRight, {-140, 84}));
+  progressFill = &theme::Bar(note, "Progress", {288, 52});
+  progressFill->GetNode().Pin(anchor::BottomLeft, {240, 62});
+  rewardBtn = &theme::Button(note, "ClaimBtn", "", [this] { OnClickBtn(); }, {.size = {224, 108}});
+  pulse_ = &theme::Pulse(rewardBtn->GetNode().AnchorTo(anchor::BottomRight, {-140, 84}));
   flash_ = &note.Add<RowFlash>();
 }
 
@@ -67,11 +67,11 @@ void SingleTask_UITask::UpdateTaskInfo() {
   contentTxt->text = Format(ToLocal(info->taskDes), info->value);
 
   isTaskFinish = TaskBoard::IsReady(info->id);
-  button_->label->text = ToLocal(isTaskFinish ? "领 取" : "前 往");
-  button_->SetFace(
+  rewardBtn->label->text = ToLocal(isTaskFinish ? "领 取" : "前 往");
+  rewardBtn->SetFace(
       ResourceManager::LoadSprite(LoadedResourceType::Icon, isTaskFinish ? "按钮" : "按钮_橙色"));
-  progress_->Set(isTaskFinish ? info->value : ValueOrZero(Game().progress.taskProgress, info->id),
-                 info->value);
+  progressFill->Set(isTaskFinish ? info->value : ValueOrZero(Game().progress.taskProgress, info->id),
+                    info->value);
   doneMark_->SetActive(isTaskFinish);
   rays_->SetEnabled(isTaskFinish);
   pulse_->SetEnabled(isTaskFinish);

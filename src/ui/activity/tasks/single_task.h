@@ -30,8 +30,8 @@ class SingleTask_UITask : public Component {
   Text* contentTxt = nullptr;
   Image* rewardIconImg = nullptr;
   Text* rewardNumTxt = nullptr;
-  TextButton* button_ = nullptr;
-  ProgressBar* progress_ = nullptr;
+  TextButton* rewardBtn = nullptr;
+  ProgressBar* progressFill = nullptr;
   Node* doneMark_ = nullptr;
   Image* rays_ = nullptr;
   Component* pulse_ = nullptr;

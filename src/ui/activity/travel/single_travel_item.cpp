@@ -25,7 +25,8 @@ using enum TravelProgress::TravelStat;
 constexpr Color greenCol = Color::Hex(0x009800);
 constexpr Vec2 kPicture{440, 380};
 constexpr float kRewardSide = 130;
-constexpr Vec2 kFoot{0, -146};  // where the button, or else the travellers, stand
+constexpr float kAmountZoom = 1.15f;  // the slots are small, and their amounts must not be
+constexpr Vec2 kFoot{0, -146};        // where the button, or else the travellers, stand
 
 }  // namespace
 
@@ -66,8 +67,9 @@ void SingleTravelItem::BuildRewards(Node& side) {
 
   rewardPack = &side.AddChild("RewardPack").At(-74, 6);
   theme::Label(*rewardPack, "Caption", "旅行收获", Style::Small).GetNode().At(0, 92);
-  Node& row = theme::Row(*rewardPack, "Rewards", {.gap = 8});
-  rewardItems.Init(row.Scaled(kRewardSide / SingleRewardItem_Travel::kSide), "Reward");
+  Node& row = theme::Row(*rewardPack, "Rewards", {.gap = 14});
+  rewardItems.Init(row.Scaled(kRewardSide / SingleRewardItem_Travel::kSide), "Reward",
+                   [](SingleRewardItem_Travel& item, int) { item.numBG->Scaled(kAmountZoom); });
   possibleRewardPack = &side.AddChild("PossibleRewardPack").At(142, 6);
   theme::Label(*possibleRewardPack, "Caption", "可能遇见", Style::Small).GetNode().At(0, 92);
   possibleReward_ =

@@ -4,7 +4,7 @@
 
 namespace orv {
 
-// A card for a traveller's trait. No traveller has one, so nothing opens it or fills its texts.
+// A card for a traveller's trait. No traveller has one, so nothing opens it or changes its texts.
 class UITraitInfo_PopOut : public PopOut<> {
  public:
   Text* traitTitleTxt = nullptr;

@@ -72,6 +72,11 @@ int UIPayBack::openS() const {
 
 void UIPayBack::OpenWindow() {
   WindowBase::OpenWindow();
+  ShowWatched();
+  ShowRewards();
+}
+
+void UIPayBack::ShowWatched() {
   const int watched = std::clamp(gd->dailyNums.watchAdTimesToday, 0, kMarks);
   fillBar->fillAmount = Const::payBackFill.At(watched);
   watchedTxt_->text = Format(AllExtension::ToLocal("今日已观看：{0}/{1}"), watched, kMarks);
@@ -79,11 +84,10 @@ void UIPayBack::OpenWindow() {
     adIconImg[i]->toggleTint = i >= watched;
     checkMarks[i]->SetActive(i < watched);
   }
-  ShowRewards();
 }
 
 void UIPayBack::ShowRewards() {
-  const std::vector<int> claimableItems = PayBack::Claimable();
+  const std::vector<int> claimableItems = PayBack::CheckClaimable();
   for (int i = 0; i < std::ssize(rewardItems); ++i) {
     rewardItems[i]->SetActive(!PayBack::IsClaimed(i));
     rewardItems[i]->FindChild("Ready")->SetActive(Contains(claimableItems, i));
@@ -93,7 +97,8 @@ void UIPayBack::ShowRewards() {
 
 void UIPayBack::OnClickClaimBtn() {
   // Midnight may have passed since the window opened.
-  if (!PayBack::Claimable().empty()) SendEvent(EventCode::ShowCollectReward2PopOut, PayBack::Claim());
+  if (!PayBack::CheckClaimable().empty()) SendEvent(EventCode::ShowCollectReward2PopOut, PayBack::Claim());
+  ShowWatched();
   ShowRewards();
 }
 

@@ -20,6 +20,7 @@ class UIPayBack : public WindowBase {
  private:
   void BuildMark(Node& bar, int watched);
   void BuildReward(Node& bar, int reward);
+  void ShowWatched();
   void ShowRewards();
 
   std::vector<ImageExtent*> adIconImg;

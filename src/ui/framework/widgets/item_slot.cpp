@@ -35,7 +35,10 @@ void SingleItemSlot_Common::OnAttach() {
 void SingleItemSlot_Common::PrepareLayout() {
   const float zoom = std::min(1.0f, GetNode().Size().x / kSize.x);
   frameImg->sliceScale = zoom;
-  for (Node* mark : {numLabImg, &shardMark->GetNode(), hiddenMark}) mark->Scaled(std::max(zoom, 0.8f));
+  for (Node* mark : {&shardMark->GetNode(), hiddenMark}) mark->Scaled(std::max(zoom, 0.8f));
+  // The count shrinks far less than the frame, unless it would stick out of it.
+  const float legible = std::min(zoom + 0.36f, 1.18f);
+  numLabImg->Scaled(std::min(legible, (GetNode().Size().x + 4) / std::max(numLabImg->Size().x, 1.0f)));
 }
 
 void SingleItemSlot_Common::ShowItem(const Sprite* sp, int num) {
