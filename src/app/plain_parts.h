@@ -22,7 +22,5 @@ Text& Label(Node& parent, std::string name, std::string text, float fontSize, Ve
 // Returns its label; the button is that label's parent.
 Text& PushButton(Node& parent, std::string name, std::string text, Vec2 position, Action onClick);
 
-inline constexpr Color kCream = Color::Hex(0xFFF4DC);
-
 }  // namespace plain
 }  // namespace orv

@@ -156,6 +156,11 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::OnApplicationQuit() {
   if (!isInit) return;
+  if (Service<Lifecycle>().Paused()) {
+    // The player left at the pause: the time since is not play, and is still to be paid for as time away.
+    gameData.startTime = UtcNow();
+    inMainScene = false;
+  }
   SaveLoadManager::FinishEarned();
   Leave();
 }

@@ -66,6 +66,7 @@ void LoadData() {
   Log("找到存档 准备读取存档");
   SavedData data = SerilizationTool::JsonDeserilize<SavedData>(kSaveName, DataPath(""));
   try {
+    data.CheckAgainstTables();
     Game().LoadData(std::move(data));
   } catch (const std::exception& error) {
     throw std::runtime_error(Format("{}: {}", SaveFilePath(), error.what()));

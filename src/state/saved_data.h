@@ -26,6 +26,8 @@ struct SavedData {
 
   // Refuses a document with a null record, or with no record at all: playing on would overwrite it.
   static void CheckJson(const JsonValue& root);
+  // Throws, naming the field, when the park or the HUD could not be built from it with today's tables.
+  void CheckAgainstTables() const;
 };
 
 }  // namespace orv

@@ -75,6 +75,13 @@ TEST(Json, NamesThePlaceOfAFault) {
   }
 }
 
+TEST(Json, RefusesEndlessNestingButNotBracketsInAText) {
+  const std::string open(300'000, '['), close(open.size(), ']');
+  EXPECT_THAT([&] { FromJson<Sample>(R"({"a":)" + open + close + R"(,"b":1,"c":2})"); },
+              ThrowsMessage<JsonError>(HasSubstr("nested too deeply")));
+  EXPECT_EQ(FromJson<Sample>(R"({"a":"\")" + open + R"(","count":4})").count, 4);
+}
+
 TEST(Cipher, AgreesWithAnotherImplementationAndRefusesDamage) {
   using namespace EncryptDecipherTool;
   const std::string key = "0123456789abcdef0123456789abcdef";
@@ -150,7 +157,8 @@ TEST(Profiles, ABadOneIsRefusedWithoutShowingItsKey) {
   Service<Folders>().packaged = folder.Path();
   ReplaceFile(folder.Path() + "/profiles/short.json", R"({"isEncryptSaveData":true,"saveKey":"secret"})");
   ReplaceFile(folder.Path() + "/profiles/cut.json", R"({"saveKey":"secret)");
-  for (const char* name : {"short", "cut", "absent", "../profiles/short"}) {
+  ReplaceFile(folder.Path() + "/profiles/misspelt.json", R"({"isEncrypt":true,"saveKey":"secret"})");
+  for (const char* name : {"short", "cut", "misspelt", "absent", "../profiles/short"}) {
     EXPECT_THAT([&] { LoadProfile(name); }, ThrowsMessage<std::runtime_error>(testing::AllOf(
                                                 HasSubstr(name), testing::Not(HasSubstr("secret")))));
   }

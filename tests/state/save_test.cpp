@@ -72,7 +72,13 @@ TEST_P(SavingInEachMode, ABadSaveStopsStartUpAndIsLeftAlone) {
       kMark + EncryptDecipherTool::Encrypt(StateAsJson(), std::string(32, 'k'))};
   for (const char* json :
        {"null", "[]", "{}", R"({"baseInfo":{"money":"all"}})", R"({"baseInfo":{},"progress":null})",
-        R"({"baseInfo":{"lootedMH":{"99999":1}}})"}) {
+        R"({"baseInfo":{"lootedMH":{"99999":1}}})", R"({"baseInfo":{"builtHouse":{"1":null}}})",
+        R"({"baseInfo":{"builtHouse":{"1":{"type":1,"houseRoomLvl":99}}}})",
+        R"({"baseInfo":{"builtHouse":{"1":{"type":1,"shownMH":[0]}}}})",
+        R"({"baseInfo":{"builtHouse":{"1":{"type":1,"shownMH":[0,0,0,0,99999]}}}})",
+        R"({"baseInfo":{"currentUseDeco":{"1":99999}}})", R"({"baseInfo":{"myHeadProtrait":99999}})",
+        R"({"baseInfo":{"hearProtrait_DIY":{"headID":99999}}})",
+        R"({"progress":{"collectorRateStruct":{"level":99999}}})"}) {
     files.push_back(AsFile(json));
   }
   for (const std::string& file : files) {
@@ -165,6 +171,18 @@ TEST_F(Saving, LeavingTheTitleScreenKeepsTheTimeAway) {
   Away(5);
   Quit();
   EXPECT_EQ(PlayerPrefsManager::GetLastTime(), left);
+}
+
+TEST_F(Saving, ClosingInTheBackgroundKeepsTheTimeAway) {
+  Start();
+  clock.Advance(60);
+  Service<Lifecycle>().SetPaused(true);
+  const DateTime left = FunctionScript::GetCurrentTime();
+  clock.Advance(3600);
+  Quit();
+  Init();
+  EXPECT_EQ(PlayerPrefsManager::GetLastTime(), left);
+  EXPECT_FLOAT_EQ(Game().baseInfo.totalTime, 1);
 }
 
 TEST_F(Saving, WhatIsOnlyLentOutIsSavedAsHeldWhileItsOwnerLives) {

@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
 
   CLI::App app("Compiles a workbook into the game's data files and record definitions.", "orvessa-tables");
   app.add_option("workbook", workbook, "The .xlsx file")->required();
-  app.add_option("--out", options.StreamingFilePath, "Folder of the .bytes files")->required();
+  app.add_option("--out", options.StreamingFilePath, "Folder of the .bytes files")
+      ->required()
+      ->check([](const std::string& folder) { return folder.empty() ? "needs a folder" : ""; });
   app.add_option("--xml-out", options.xmlFilePath, "Folder of the XML copies (default: OUT/Temp)");
   app.add_option("--definitions-out", options.scriptsPath,
                  "Folder of the C++ records (default: OUT/Scripts)");

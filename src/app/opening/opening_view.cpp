@@ -20,7 +20,7 @@ struct Placed {
 constexpr std::array<Placed, 6> kSky = {{
     {"Title/cloud", {-420, 880}, 1.2f},
     {"Title/cloud", {460, 1060}, 1.4f},
-    {"Title/cloud", {520, 330}, 0.8f},
+    {"Title/cloud", {600, 440}, 0.8f},
     {"Title/cloud", {-600, 380}, 0.9f},
     {"Title/balloon", {180, 960}, 0.7f},
     {"Title/balloon", {-250, 1100}, 0.7f},
@@ -88,8 +88,8 @@ void BuildTitle(Node& screen, StartScene& controller) {
   controller.title = &theme::Picture(screen, "Title", "Title/ribbon").GetNode().At(0, 420);
   controller.title2 = &theme::Picture(screen, "Title2", "Title/name").GetNode().At(0, 640);
   theme::Sparkles(*controller.title2, "Sparkles", {980, 340});
-  controller.versionTxt = &theme::Line(screen, "Version", "", Style::Caption, 240, Align::End);
-  controller.versionTxt->GetNode().Pin(anchor::BottomRight, {-40, 50});
+  controller.versionTxt = &theme::Tag(screen, "Version", "", Tone::Leaf);
+  theme::Holder(*controller.versionTxt).Pin(anchor::BottomRight, {-36, 56});
 }
 
 void BuildBar(Node& screen, StartScene& controller) {

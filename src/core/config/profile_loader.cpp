@@ -18,6 +18,16 @@ bool IsPlainName(std::string_view name) {
          std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
+// A misspelt switch would stay off unnoticed, and the game might then look for its save under the other name.
+void RefuseUnknownSettings(const JsonValue& root) {
+  const GameConfigData known;
+  root.ForEachMember([&](const JsonValue& member) {
+    bool isKnown = false;
+    ForEachField(known, [&](std::string_view name, const auto&) { isKnown |= name == member.Name(); });
+    if (!isKnown) member.Fail("no such setting");
+  });
+}
+
 }  // namespace
 
 GameConfigData LoadProfile(std::string_view name) {
@@ -27,6 +37,7 @@ GameConfigData LoadProfile(std::string_view name) {
   if (!text) throw std::runtime_error(file + ": no such profile");
   try {
     auto profile = FromJson<GameConfigData>(*text);
+    JsonValue::Parse(*text, RefuseUnknownSettings);
     if (profile.isEncryptSaveData && profile.saveKey.size() != EncryptDecipherTool::kKeyBytes) {
       throw JsonError("saveKey: expected 32 characters");
     }

@@ -25,6 +25,25 @@ bool IsPlainAscii(char c) {
   return c >= ' ' && c <= '~' && c != '"' && c != '\\';
 }
 
+// The parser copies what it has read recursively, so a text nested deeply enough would overflow the stack.
+void CheckNesting(std::string_view text) {
+  constexpr int kDeepest = 64;
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      inString = !inString;
+    } else if (inString) {
+      if (c == '\\') ++i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    } else if ((c == '[' || c == '{') && ++depth > kDeepest) {
+      throw JsonError(Format("nested too deeply at byte {}", i + 1));
+    }
+  }
+}
+
 }  // namespace
 
 void JsonWriter::Separate() {
@@ -75,6 +94,7 @@ void JsonWriter::String(std::string_view value) {
 }
 
 void JsonValue::Parse(std::string_view text, const Visitor& visit) {
+  CheckNesting(text);
   Json root;
   try {
     root = Json::parse(text);

@@ -64,7 +64,11 @@ void HostWindow::PumpEvents() {
 void HostWindow::Show(const DrawList& list) {
   renderer_.Draw(list, viewport_);
   if (const std::string file = std::exchange(Service<Lifecycle>().snapshotFile, {}); !file.empty()) {
-    SavePixels(*renderer_.ReadPixels(), file);
+    try {
+      SavePixels(*renderer_.ReadPixels(), file);
+    } catch (const std::runtime_error& error) {
+      LogError(error.what());  // a lost picture is no reason to lose the game
+    }
   }
   renderer_.Present();
 }

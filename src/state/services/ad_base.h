@@ -29,6 +29,7 @@ class AdBase : public Component {
   virtual void ReWardTakeEffect();
 
  protected:
+  std::string adDes;  // for a layer that describes its videos
   Action finishAct_Reward;
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/analytics_props.h"
+#include "engine/scene/component.h"
 
 namespace orv {
 
@@ -9,6 +10,9 @@ struct DynamicProp {
   // Empty while there is no game state.
   static AnalyticsProps GetDynamicSuperProperties();
 };
+
+// Where an iOS build would call into its platform. The desktop has nothing to call.
+class IOSMethod : public Component {};
 
 namespace SDKInit {
 

@@ -64,6 +64,22 @@ TEST_F(WorkbookFile, OfAnotherProgramCompilesToTheSameRows) {
   EXPECT_EQ(nrbf::Read(ReadTableFile(folder.Path() + "/Toy_data.bytes"), ToyTable().schema), ToyTable().rows);
 }
 
+TEST_F(WorkbookFile, WithAFormulaThatHasNoResultIsRefusedOnlyWhereATableUsesIt) {
+  const auto compileWithCell = [this](const std::string& cell) {
+    Entries entries = ForeignWorkbook();
+    std::string& sheet = entries[kSheetEntry];
+    sheet.insert(sheet.rfind("</x:row>"), cell);
+    Zip(entries);
+    ExcelProcess::ProcessExcel(path, {.StreamingFilePath = folder.Path()});
+  };
+  EXPECT_THAT([&] { compileWithCell(R"(<c r="B1048576"><f>1+2</f><v/></c>)"); },
+              FailsWith("column B: the formula has no result (=1+2)"));
+  EXPECT_THAT([&] { compileWithCell(R"(<c r="C1048576" t="e"><v>#REF!</v></c>)"); },
+              FailsWith("column C: the formula has no result (#REF!)"));
+  EXPECT_NO_THROW(compileWithCell(R"(<c r="C1048576" t="str"><f>""</f><v/></c>)"));
+  EXPECT_NO_THROW(compileWithCell(R"(<c r="H1048576" t="e"><v>#REF!</v></c>)"));
+}
+
 TEST_F(WorkbookFile, KeepsEveryCellOfACsvAsWritten) {
   const Sheet sheet =
       ParseCsv("Odd", "1.50,007,-3,0.1,1e5,12345678901234567890\n=A1,\"say \"\"hi\"\"\nagain\", ,inf");

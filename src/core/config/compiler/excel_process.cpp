@@ -40,7 +40,7 @@ class SheetCompiler {
     for (const int column : CommentedColumns()) {
       if (sheet_.Cell(kTypeRow, column).empty() || sheet_.Cell(kNameRow, column).empty()) continue;
       Declare({kNameRow, column}, {kTypeRow, column});
-      paraColumn_.push_back(column);
+      paraColumn.push_back(column);
     }
     return RecordDefinition() +
            ScriptCreater::GetContent(schema.holderClass,
@@ -53,7 +53,7 @@ class SheetCompiler {
       if (sheet_.Cell(row, 0).find_first_not_of(' ') == std::string_view::npos) continue;
       TableRow& values = table_.rows.emplace_back();
       for (const TableField& field : table_.schema.fields) {
-        const int column = paraColumn_[values.size()];
+        const int column = paraColumn[values.size()];
         options_.log(fmt::format("当前表：{0}  当前变量：{1}  当前行：{2}  当前列：{3}  读取的内容：{4}",
                                  sheet_.name, field.name, row, column + 1, sheet_.Cell(row, column)));
         values.push_back(Convert({row, column}, field));
@@ -108,7 +108,11 @@ class SheetCompiler {
   // Hands the cell's text to `parse`, and adds the cell's place to what that throws.
   auto ParseCell(CellPosition cell, auto parse) const {
     try {
-      return parse(sheet_.Cell(cell.row, cell.column));
+      const std::string_view text = sheet_.Cell(cell.row, cell.column);
+      if (sheet_.unresolved.contains({cell.row, cell.column})) {
+        throw TableError(fmt::format("the formula has no result ({})", text));
+      }
+      return parse(text);
     } catch (const TableError& error) {
       throw TableError(sheet_.Place(cell.row, cell.column) + ": " + error.what());
     }
@@ -145,7 +149,7 @@ class SheetCompiler {
   const Sheet& sheet_;
   const Options& options_;
   TableData table_;
-  std::vector<int> paraColumn_;  // the column of each field
+  std::vector<int> paraColumn;  // the column of each field
   std::set<std::string> members_;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -11,6 +13,8 @@ namespace orv {
 struct Sheet {
   std::string name;
   std::map<int, std::map<int, std::string>> rows;
+  // Formulas that failed or were never worked out, by row and column. Only one that a table uses is a fault.
+  std::set<std::pair<int, int>> unresolved;
 
   // Empty for a cell that is not there.
   std::string_view Cell(int row, int column) const;

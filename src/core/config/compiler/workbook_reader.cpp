@@ -158,6 +158,18 @@ std::string CellText(pugi::xml_node cell, const std::vector<std::string>& shared
   return number ? fmt::format("{:.15G}", *number) : Unescape(value);
 }
 
+void ReadCell(pugi::xml_node cell, const std::vector<std::string>& sharedTexts, int row, int column,
+              Sheet& sheet) {
+  const std::string_view type = cell.attribute("t").as_string("n");
+  std::string text = CellText(cell, sharedTexts);
+  // A formula whose result is an empty text says so with its type.
+  const pugi::xml_node formula = Child(cell, "f");
+  const bool uncalculated = formula && text.empty() && type == "n";
+  if (uncalculated) text = std::string("=") + formula.text().get();
+  if (uncalculated || type == "e") sheet.unresolved.emplace(row, column);
+  sheet.SetCell(row, column, std::move(text));
+}
+
 void ReadCells(pugi::xml_node worksheet, const std::vector<std::string>& sharedTexts, Sheet& sheet) {
   int rowNumber = 0;
   for (const pugi::xml_node row : Children(Child(worksheet, "sheetData"), "row")) {
@@ -171,7 +183,7 @@ void ReadCells(pugi::xml_node worksheet, const std::vector<std::string>& sharedT
         throw TableError(fmt::format("sheet {}, row {} has a bad cell reference", sheet.name, rowNumber));
       }
       try {
-        sheet.SetCell(rowNumber - 1, column, CellText(cell, sharedTexts));
+        ReadCell(cell, sharedTexts, rowNumber - 1, column, sheet);
       } catch (const TableError& error) {
         throw TableError(sheet.Place(rowNumber - 1, column) + ": " + error.what());
       }
