@@ -2,13 +2,13 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Installs whatever scripts/packages.txt names and the machine lacks.
+# install_packages [EXTRA...]: installs whatever of scripts/packages.txt and the extras the machine lacks.
 install_packages() {
   local package missing=() sudo=()
   while read -r package; do
     dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null ||
       missing+=("$package")
-  done < <(grep -Ev '^(#|$)' scripts/packages.txt)
+  done < <(printf '%s\n' "$@" | cat scripts/packages.txt - | grep -Ev '^(#|$)')
   ((${#missing[@]})) || return 0
 
   echo "Installing: ${missing[*]}"
