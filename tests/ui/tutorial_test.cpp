@@ -1,7 +1,6 @@
 #include "core/const/deadlines.h"
 #include "core/helpers/containers.h"
 #include "engine/base/format.h"
-#include "engine/input/hit_test.h"
 #include "engine/widgets/button.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/tutorial/tutorial_manager.h"
@@ -128,14 +127,16 @@ TEST_F(TutorialTest, ANewSectionOutlivesTheOldDialogueAndSpotlight) {
   EXPECT_EQ(Tutorial().currentStep, 2);
 }
 
-TEST_F(TutorialTest, TheWorldButtonGoesWithItsStep) {
+TEST_F(TutorialTest, NothingCanBePressedWhileTheDrawerOpens) {
   ResumeAt(23);
   Pass(0.5f);
-  const Vec2 spot = TheScreen().ToPixels(At("WorldBtn").WorldPosition());
   Tap("WorldBtn");
   EXPECT_TRUE(Tutorial().IsWaiting());
   EXPECT_FALSE(Shown("WorldBtn"));
-  EXPECT_EQ(HitUi(spot), nullptr);
+  Tap("TaskBtn");
+  Pass(1);
+  EXPECT_TRUE(Shown("UIToyWindow"));
+  EXPECT_FALSE(Shown("UITask") || Shown("TutorialMask"));
 }
 
 TEST_F(TutorialTest, TheEndOfASectionIsSavedWithWhatItUnlocks) {

@@ -119,10 +119,10 @@ Vec2 TutorialHand::DragEnd() const {
 void TutorialHand::LateUpdate() {
   if (!target_) return;
   const Rect rect = target_->WorldRect();
-  // A drag leaves the lower edge at once, and a hand that points down would lie across its way.
-  const Vec2 facing = IsDragging() ? Vec2(1, 1) : FacingAt(rect.Center());
   const Vec2 offset{std::min(rect.Width() * kOffCentre, kFarthestOffCentre.x),
                     std::min(rect.Height() * kOffCentre, kFarthestOffCentre.y)};
+  // A drag leaves the lower edge at once, and a hand that points down would lie across its way.
+  const Vec2 facing = IsDragging() ? Vec2(1, 1) : FacingAt(rect.Center() + Vec2(offset.x, 0));
   wrist_->scale = facing;
   GetNode().SetWorldPosition(rect.Center() + offset * facing * Vec2(1, -1));
 }

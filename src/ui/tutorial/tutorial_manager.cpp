@@ -5,12 +5,12 @@
 #include "core/helpers/containers.h"
 #include "core/log.h"
 #include "core/services/user_analytics_system.h"
-#include "core/time/game_time.h"
-#include "engine/motion/tween.h"
-#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/image.h"
 #include "state/game_manager.h"
+#include "state/rules/deadlines.h"
 #include "state/save_load_manager.h"
+#include "ui/framework/pop_outs/ui_dialog_pop_out.h"
 #include "ui/tutorial/lifted_target.h"
 #include "ui/tutorial/tutorial_hand.h"
 
@@ -83,10 +83,7 @@ void TutorialManager::ExcuteTutorialStep() {
 }
 
 Routine TutorialManager::ExcuteStepCo(TutorialStep step) {
-  // Not yet dark, but it already takes every tap.
-  tween::Kill(*mask);
-  mask->color.a = 0;
-  mask->GetNode().SetActive(true);
+  RaiseClearMask();
   if (step.delayDuration > 0) co_await Seconds(step.delayDuration);
   co_await NextFrame();
 
@@ -95,6 +92,7 @@ Routine TutorialManager::ExcuteStepCo(TutorialStep step) {
   });
   if (step.mode == TutorialMode::Dialog) {
     StartADialog(step.content, finish);
+    if (step.isRaised) TheScene().Top().GetInChildren<UIDialog_PopOut>()->Raise();
     mask->GetNode().SetActive(false);
     co_return;
   }
@@ -137,8 +135,7 @@ void TutorialManager::FinishTheStep() {
 void TutorialManager::FinishSection() {
   ProgressInfo& progress = Game().progress;
   AddOnce(progress.finishTutorials, runningSection_);
-  GameManager::Instance().SetDeadLine(
-      Const::TEvent_ADEvent, FunctionScript::GetCurrentTime().AddSeconds(DBase::SValue().adEventTime));
+  Deadline::ArmIn(Const::TEvent_ADEvent, TimeSpan::FromSeconds(DBase::SValue().adEventTime));
   LogCyan("完成新手教程{0}", runningSection_);
   progress.UnlockWindow(WindowType::Achievement);
   progress.UnlockWindow(WindowType::UISignIn);

@@ -61,6 +61,9 @@ class TutorialManager : public MonoBase, public TutorialPort {
   // Ends all that the step in progress has set up, without finishing it.
   void ClearStep();
 
+  // Not dark, but it takes every tap.
+  void RaiseClearMask();
+  Routine ShieldCo();
   Routine HighlightCo(TutorialStep step);
   Routine LiftCo(Ref<PointerHandler> target, bool isButton);
   void PointAt(Node& target, const TutorialStep& step);

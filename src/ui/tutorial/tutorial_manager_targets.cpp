@@ -126,6 +126,24 @@ void TutorialManager::OnClickWorldBtn() {
   if (const Action action = std::exchange(onClickWorldBtnAct, nullptr)) action();
   // What it opened may have started another section.
   if (serial == stepSerial_) FinishTheStep();
+  if (isWaiting_) stepCo_ = StartRoutine(ShieldCo());
+}
+
+// The drawer takes a moment to open its window. A quick player could claim a task meanwhile, and the script
+// would never fit the task list again.
+Routine TutorialManager::ShieldCo() {
+  RaiseClearMask();
+  for (float waited = 0; waited < kPatienceSeconds; waited += Time().delta) {
+    if (GameManager::Instance().windows->IsAnyWindowOpen()) break;
+    co_await NextFrame();
+  }
+  mask->GetNode().SetActive(false);
+}
+
+void TutorialManager::RaiseClearMask() {
+  tween::Kill(*mask);
+  mask->color.a = 0;
+  mask->GetNode().SetActive(true);
 }
 
 void TutorialManager::Spotlight(ParkObject& object) {

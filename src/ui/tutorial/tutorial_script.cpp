@@ -141,7 +141,7 @@ Script FirstTour(TutorialManager& tutorial) {
       Press("UITrainVisit/BG/HorizontalPack/StartTrainBtn"),
       Do([&tutorial] { tutorial.FollowWithCamera(*Park().train); }).ThenWait(),
       Do([&tutorial] { tutorial.ReleaseCamera(); }),
-      Say("每隔三分钟可以点击发车一次，获得盲盒券，千万不要忘了哦"),
+      Say("每隔三分钟可以点击发车一次，获得盲盒券，千万不要忘了哦").Raised(),
       // 38: the second box.
       Say("哇哦，收获了好多的盲盒卷，好事成双，我再送您一些，请注意领取。让我们去试一试运气")
           .Saving()
@@ -216,7 +216,7 @@ Script Factory(TutorialManager&) {
 
 Script Skins(TutorialManager&) {
   return {
-      Say("设施每升一级都有新的外观,您可以选择您喜欢的外观~"),
+      Say("设施每升一级都有新的外观,您可以选择您喜欢的外观~").Raised(),
       Press("SingleItemSlot_Deco0").ThenWait(),
   };
 }

@@ -28,9 +28,14 @@ struct TutorialStep {
   float delayDuration = 0;
   bool isFollowingStep = true;  // false: the tutorial then waits for a report
   bool isSaving = false;        // a restart resumes here
+  bool isRaised = false;        // a dialogue about something at the bottom of the screen
 
   TutorialStep& After(float seconds) {
     delayDuration = seconds;
+    return *this;
+  }
+  TutorialStep& Raised() {
+    isRaised = true;
     return *this;
   }
   TutorialStep& Saving() {

@@ -40,8 +40,8 @@ void OpenBoxPopOut::BuildSwipeHint(Node& root) {
     chevron.GetNode().At(0, -60 + 70 * step);
     loop.Alpha(chevron, {{lit - 0.2f, 0.3f}, {lit, 1}, {lit + 0.6f, 0.3f}});
   }
-  Image& finger = stage::Piece(*openHint, "Finger", "Unboxing/finger");
-  finger.GetNode().At(130, 0).Rotated(18);
+  Image& finger = stage::Piece(*openHint, "Finger", "UI/hand");
+  finger.GetNode().At(130, 0);
   loop.Y(finger.GetNode(), {{0.2f, 30}, {0.75f, 400, Ease::InOutCubic}})
       .Scale(finger.GetNode(), {{0, 1.2f}, {0.2f, 1}, {0.75f, 1}, {1, 1.15f}})
       .Alpha(finger, {{0, 0}, {0.15f, 1}, {0.8f, 1}, {1.05f, 0}});

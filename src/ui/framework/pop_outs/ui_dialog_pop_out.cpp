@@ -12,13 +12,15 @@ namespace orv {
 namespace {
 
 constexpr int kCharactersPerSecond = 20;
+constexpr float kUsualHeight = 36, kRaisedHeight = 300;
 
 }  // namespace
 
 void UIDialog_PopOut::Build(Node& root) {
   mask = theme::Veil(root).Get<Image>();
   // Low and to one side: what the guide talks about stands in the middle of the screen.
-  Node& stage = root.AddChild("Stage").Sized(1080, 0).Pin(anchor::Bottom, {0, theme::BottomInset() + 36});
+  Node& stage = root.AddChild("Stage").Sized(1080, 0).Pin(anchor::Bottom);
+  stage_ = &stage;
 
   Node& guide =
       theme::Picture(stage, "Guide", "UI/guide", {405, 432}).GetNode().Pin(anchor::BottomLeft, {24, 250});
@@ -39,10 +41,15 @@ void UIDialog_PopOut::OpenWindow(const DialogArgs& args) {
   // A text with no action of its own, an unlock say, must not lose what the tutorial is waiting for.
   if (args.finalAct || !IsOpen()) finalAct = args.finalAct;
   PopOutWindow::OpenWindow();
+  stage_->position.y = theme::BottomInset() + kUsualHeight;
   for (Node* node : activeGO) node->SetActive(false);
   AnimationBase::Instance().StopTyping(*dialog, true);
   StopAllRoutines();
   StartRoutine(TypeCo(args.dialogContent));
+}
+
+void UIDialog_PopOut::Raise() {
+  stage_->position.y = theme::BottomInset() + kRaisedHeight;
 }
 
 Routine UIDialog_PopOut::TypeCo(std::string content) {

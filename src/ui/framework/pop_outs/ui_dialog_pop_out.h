@@ -13,6 +13,8 @@ class UIDialog_PopOut : public PopOut<DialogArgs> {
   void Build(Node& root) override;
   void OpenWindow(const DialogArgs& args) override;
   void Update() override;
+  // Moves this one speech up, clear of the buttons along the bottom of the screen.
+  void Raise();
 
   bool IsFinishTyping() const;
 
@@ -25,6 +27,7 @@ class UIDialog_PopOut : public PopOut<DialogArgs> {
   Action finalAct;
   Image* mask = nullptr;
   std::vector<Node*> activeGO;  // shown once the typing starts
+  Node* stage_ = nullptr;
   Node* more_ = nullptr;
 };
 
