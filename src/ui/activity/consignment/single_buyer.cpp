@@ -30,10 +30,10 @@ void UIBuyAndSell_SingleBuyer::OnAttach() {
   Node& node = GetNode().Sized(kSize);
   cg = &node.Add<Group>();
   theme::Card(node, "Card").Stretch();
-  portrait_ = &theme::Icon(node, "Portrait", "", 90);
-  portrait_->GetNode().Pin(anchor::TopLeft, {8, 8});
+  portrait_ = &theme::Icon(node, "Portrait", "", 76);
+  portrait_->GetNode().Pin(anchor::TopLeft, {30, -6});
   charName = &theme::Line(node, "Name", "", Style::Body, 430, Align::Start);
-  charName->GetNode().Pin(anchor::TopLeft, {106, -16});
+  charName->GetNode().Pin(anchor::TopLeft, {118, -18});
   Node& bid = theme::Row(node, "Bid", {.gap = 4}).Pin(anchor::BottomLeft, {16, 18});
   for (int i = 0; i < std::ssize(slots); ++i) {
     slots[i] = &bid.AddChild(Format("Slot{0}", i)).Sized(Vec2(kSlotSide)).Add<SingleItemSlot_Common>();

@@ -3,6 +3,7 @@
 #include "core/config/dbase.h"
 #include "engine/base/format.h"
 #include "engine/motion/tween.h"
+#include "engine/widgets/occluder.h"
 #include "state/game_data.h"
 #include "state/save_load_manager.h"
 #include "ui/activity/random_event/ui_random_event_btn_pack.h"
@@ -20,6 +21,7 @@ constexpr float kProgressSeconds = 2.5f;
 void UIRandomEvent::Build(Node& root) {
   theme::Veil(root, theme::Shade::Clear);
   blurBG = &theme::Veil(root, theme::Shade::Clear);
+  blurBG->Add<Occluder>();
   theme::Cover(*blurBG, "BlurredPark", "Events/backdrop", Insets::All(-4)).fit = Image::Fit::Cover;
   Node& bg = theme::Frame(root, "BG",
                           {.tone = Tone::Mint, .close = &closeBtn, .titleText = &titleTxt, .veiled = false});
