@@ -6,9 +6,13 @@
 #include "ui/collection/build/ui_spd_up_buiding_pop_out.h"
 #include "ui/collection/build/ui_timed_building_pop_out.h"
 #include "ui/collection/cabinet/ui_toy_window.h"
+#include "ui/collection/collectibles/ui_collection_pop_out.h"
+#include "ui/collection/collectibles/ui_collections.h"
 #include "ui/collection/diy/ui_body_part_pop_out.h"
 #include "ui/collection/diy/ui_diy.h"
 #include "ui/collection/diy/ui_show_assembled_mh_pop_out.h"
+#include "ui/collection/gallery/ui_gallery.h"
+#include "ui/collection/hiring/ui_oh_man_window.h"
 #include "ui/collection/picker/ui_toy_chosen_pop_out.h"
 #include "ui/collection/room/room_acc_pop_outs.h"
 #include "ui/collection/room/ui_room_deco.h"
@@ -32,6 +36,10 @@ void AddCollectionWindows(WindowCatalogue& catalogue) {
   catalogue.AddPopOut<UIRoomAccList_PopOut>(WindowType::UIRoomAccList_PopOut);
   catalogue.AddPopOut<UIRoomAccInfo_Popout>(WindowType::UIRoomAccInfo_PopOut);
   catalogue.AddWindow<UIToyWindow>(WindowType::ToyWindow, "UIToyWindow");
+  catalogue.AddWindow<UIOhManWindow>(WindowType::OhManWindow, "UIOhManWindow");
+  catalogue.AddWindow<UICollections>(WindowType::Collections, "UICollections");
+  catalogue.AddPopOut<UICollection_PopOut>(WindowType::UICollection_PopOut);
+  catalogue.AddWindow<UIGallery>(WindowType::Gallery, "UIGallery");
   catalogue.AddWindow<UIDIY>(WindowType::DIY, "UIDIY");
   catalogue.AddPopOut<UIBodyPart_PopOut>(WindowType::UIBodyPart_PopOut);
   catalogue.AddPopOut<UIShowAssembledMH_PopOut>(WindowType::UIShowAssembledMH_PopOut);

@@ -1,9 +1,8 @@
 #include "ui/activity/famous/famous_profile.h"
 
-#include <fmt/args.h>
-
 #include "core/config/dbase.h"
 #include "core/const/lookups.h"
+#include "core/helpers/format_list.h"
 #include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "ui/framework/theme/theme.h"
@@ -15,9 +14,8 @@ namespace {
 constexpr int kClassNameSize = 50;
 
 std::string AbilityOf(const FamousInfo& guest) {
-  fmt::dynamic_format_arg_store<fmt::format_context> numbers;
-  for (const std::string& number : AllExtension::ToStringArray(guest.para)) numbers.push_back(number);
-  return AllExtension::ToLocal("特殊能力:") + FormatArgs(guest.funcDes, numbers);
+  return AllExtension::ToLocal("特殊能力:") +
+         FormatList(guest.funcDes, AllExtension::ToStringArray(guest.para));
 }
 
 }  // namespace

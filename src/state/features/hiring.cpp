@@ -1,0 +1,35 @@
+#include "state/features/hiring.h"
+
+#include "core/config/dbase.h"
+#include "core/helpers/containers.h"
+#include "state/game_data.h"
+
+namespace orv::Hiring {
+
+bool IsOffered(OHManClass cls) {
+  return cls != OHManClass::Traveller || !Contains(Game().progress.lockedWindows, WindowType::Travel);
+}
+
+int Hired(OHManClass cls) {
+  return ValueOrZero(Game().baseInfo.lootedOHMan, cls);
+}
+
+const OHmanInfo* NextLevel(OHManClass cls) {
+  const auto& levels = DBase::AllOHMans()[cls];
+  return Hired(cls) < std::ssize(levels) ? levels.at(Hired(cls)) : nullptr;
+}
+
+int Price(const OHmanInfo& level) {
+  return RoundToInt(level.expend * (1 + Game().modifier.ohManRecruitCost_Ratio));
+}
+
+bool Hire(OHManClass cls) {
+  const OHmanInfo* next = NextLevel(cls);
+  if (!next || Game().Money() < Price(*next)) return false;
+  Game().ChangeMoney(-Price(*next), "欧仔招募");
+  Game().ChangeOHMAn(cls, 1);
+  Game().SetCurrentStarLvl(RoundToInt(static_cast<float>(Game().CurrentStarLvl()) + next->stargive));
+  return true;
+}
+
+}  // namespace orv::Hiring
