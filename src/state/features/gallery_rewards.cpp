@@ -5,6 +5,7 @@
 #include "state/game_data.h"
 #include "state/rules/gallery.h"
 #include "state/rules/pickers.h"
+#include "state/rules/rewards.h"
 
 namespace orv::GalleryRewards {
 namespace {
@@ -14,10 +15,7 @@ std::optional<CollectReward2Args> Bundle(int series, int reward) {
   bundle.source = "图鉴奖励";
   const auto [type, amount] = PrizeOf(series, reward);
   if (reward == kHiddenToy) {
-    const auto& toys = DBase::AllMHs_Series()[series];
-    const auto hidden = std::ranges::find(toys, 1, &MHInfo::special);
-    if (hidden == toys.end()) return std::nullopt;
-    bundle.mhToy[(*hidden)->id] = amount;
+    if (!Rewards::AddToysOfSeries(bundle, series, /*hidden=*/true)) return std::nullopt;
   } else if (type == ItemType::CollectionShards) {
     bundle.rewardCollectionShards[FunctionScript::PickAvailableCollection()] = amount;
   } else {

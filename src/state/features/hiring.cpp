@@ -3,11 +3,13 @@
 #include "core/config/dbase.h"
 #include "core/helpers/containers.h"
 #include "state/game_data.h"
+#include "state/rules/items.h"
+#include "state/rules/payments.h"
 
 namespace orv::Hiring {
 
 bool IsOffered(OHManClass cls) {
-  return cls != OHManClass::Traveller || !Contains(Game().progress.lockedWindows, WindowType::Travel);
+  return cls != OHManClass::Traveller || !Game().progress.IsLocked(WindowType::Travel);
 }
 
 int Hired(OHManClass cls) {
@@ -20,13 +22,12 @@ const OHmanInfo* NextLevel(OHManClass cls) {
 }
 
 int Price(const OHmanInfo& level) {
-  return RoundToInt(level.expend * (1 + Game().modifier.ohManRecruitCost_Ratio));
+  return FunctionScript::ApplyRatio(level.expend, Game().modifier.ohManRecruitCost_Ratio);
 }
 
 bool Hire(OHManClass cls) {
   const OHmanInfo* next = NextLevel(cls);
-  if (!next || Game().Money() < Price(*next)) return false;
-  Game().ChangeMoney(-Price(*next), "欧仔招募");
+  if (!next || !Payments::TrySpendCoins(Price(*next), "欧仔招募")) return false;
   Game().ChangeOHMAn(cls, 1);
   Game().SetCurrentStarLvl(RoundToInt(static_cast<float>(Game().CurrentStarLvl()) + next->stargive));
   return true;

@@ -39,17 +39,20 @@ bool AddBadgesOfOneToy(CollectReward2Args& bundle, int number) {
   return true;
 }
 
-bool AddToysOfAnySeries(CollectReward2Args& bundle, bool hidden) {
-  const std::vector<int> series = FunctionScript::PickAvailableMHSeries(false);
-  if (series.empty()) return false;
+bool AddToysOfSeries(CollectReward2Args& bundle, int series, bool hidden) {
   bool addedAny = false;
-  for (const MHInfo* toy : DBase::AllMHs_Series()[AllExtension::GetRandom(series)]) {
+  for (const MHInfo* toy : DBase::AllMHs_Series()[series]) {
     if ((toy->special == 1) != hidden) continue;
     ++bundle.mhToy[toy->id];
     addedAny = true;
     if (hidden) break;
   }
   return addedAny;
+}
+
+bool AddToysOfAnySeries(CollectReward2Args& bundle, bool hidden) {
+  const std::vector<int> open = FunctionScript::PickAvailableMHSeries(false);
+  return !open.empty() && AddToysOfSeries(bundle, AllExtension::GetRandom(open), hidden);
 }
 
 void OpenBox(int series) {

@@ -13,7 +13,9 @@ namespace Rewards {
 void Add(CollectReward2Args& bundle, ItemType type, int number, int id = 0);
 // Badges are only of toys held: false, with nothing added, for a player who has none.
 bool AddBadgesOfOneToy(CollectReward2Args& bundle, int number);
-// The hidden toy of a random open series, or else all its other toys. False when that adds nothing.
+// The hidden toy of a series, or else all its other toys. False when that adds nothing.
+bool AddToysOfSeries(CollectReward2Args& bundle, int series, bool hidden);
+// The same, of a random open series.
 bool AddToysOfAnySeries(CollectReward2Args& bundle, bool hidden);
 
 // A box that was won, not drawn: every toy of the series is as likely. Grants it and shows the opening.
