@@ -66,19 +66,28 @@ TEST_F(DiyTest, QuittingInMidRunCompletesIt) {
   EXPECT_EQ(Game().recNums.DIYBootTimes, 2);
 }
 
-TEST_F(DiyTest, ARefusedOpeningStartsNothing) {
+// The hiring board shares the fault, and so the test.
+TEST_F(DiyTest, ARefusedOpeningOfTheFactoryOrTheHiringBoardStartsNothing) {
   struct Tutor : Object, TutorialPort {
     int starts = 0;
     void ExcuteTutorialStepSection(int) override { ++starts; }
   } tutor;
   GameManager& manager = GameManager::Instance();
   manager.tutorialManager.Attach(tutor);
-  manager.gameStat = GameStat::Anim;
-  Open();
-  EXPECT_EQ(tutor.starts, 0);
-  manager.gameStat = GameStat::Normal;
-  Open();
-  EXPECT_EQ(tutor.starts, 1);
+  std::erase(Game().progress.lockedWindows, WindowType::OhManWindow);
+  for (const WindowType type : {WindowType::DIY, WindowType::OhManWindow}) {
+    tutor.starts = 0;
+    manager.gameStat = GameStat::Anim;
+    EventManager::OnSendEvent(EventCode::OpenBaseWindow, {type});
+    Pass(0.5f);
+    EXPECT_EQ(tutor.starts, 0) << EnumName(type);
+    EXPECT_TRUE(manager.openedWindow.empty()) << EnumName(type);
+    manager.gameStat = GameStat::Normal;
+    EventManager::OnSendEvent(EventCode::OpenBaseWindow, {type});
+    Pass(0.5f);
+    EXPECT_EQ(tutor.starts, 1) << EnumName(type);
+    manager.openedWindow.back().Get()->CloseWindow();
+  }
 }
 
 TEST_F(DiyTest, AWarehouseSectionComesBackWhenRefilled) {
