@@ -2,6 +2,7 @@
 #include "state/features/workshop.h"
 #include "state/save_load_manager.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/framework/window_base.h"
 
 namespace orv {
 namespace {
