@@ -52,7 +52,7 @@ void UIMainMenu_RoomPack_RoomBuild::OnAttach() {
   titleTxt = &theme::Label(card, "TitleTxt", "", Style::Heading);
   houseImg_ = &theme::Picture(card, "HouseImg", "", {420, 420});
   Node& stars = theme::Row(card, "Stars", {.gap = 12});
-  theme::Label(stars, "Caption", "建造后星级");
+  theme::Label(stars, "Caption", "建造奖励");
   theme::Icon(stars, "Star", "UI/star", 48);
   rewardStarsTxt = &theme::Label(stars, "RewardStarsTxt", "", Style::Accent);
   purchaseBtn = &theme::PriceButton(card, "PurchaseBtn", "建造", ItemType::Coin, [this] { OnClickBuy(); });
@@ -66,7 +66,7 @@ void UIMainMenu_RoomPack_RoomBuild::ShowPanel(int series) {
   purchaseBtn->ShowPrice(roomPrice, roomPrice);
   purchaseBtn->interactable = true;
   ClearRedDot(series);
-  rewardStarsTxt->text = "+" + AllExtension::ToText(info.starReward);
+  rewardStarsTxt->text = AllExtension::ToText(info.starReward);
   titleTxt->text = DBase::allMHStories()[series].name;
   houseImg_->sprite = ResourceManager::LoadSprite(LoadedResourceType::HouseInWorld, info.exterior);
 }
