@@ -3,7 +3,6 @@
 #include "core/config/dbase.h"
 #include "core/events/event_manager.h"
 #include "engine/base/format.h"
-#include "state/features/hiring.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/widgets/expanding_list.h"
 #include "ui/framework/widgets/tab_window.h"
@@ -33,7 +32,9 @@ void UIMainMenu_OhManPack_Normal::OnAttach() {
 }
 
 void UIMainMenu_OhManPack_Normal::ShowPanel() {
-  ohManList.Show(Hiring::Offered(), [](SingleItem_OhMan& row, OHManClass cls) { row.ShowOhManItem(cls); });
+  // Unlike the hiring board, the menu lists every class, travel or not.
+  ohManList.Show(DBase::AllOHMans().Keys(),
+                 [](SingleItem_OhMan& row, OHManClass cls) { row.ShowOhManItem(cls); });
   scrollRect->SetOffset(0);
 }
 
