@@ -139,5 +139,21 @@ TEST_F(DiyTest, TheDrawerTurnsPagesOfFour) {
   EXPECT_EQ(Held(5), 0);
 }
 
+TEST_F(DiyTest, ATypedNameIsDrawnAsItWasTypedTagsAndAll) {
+  Game().baseInfo.currentAssembledMhs = {{1, 6, 13, 18, "<size=9>熊熊"}};
+  Open();
+  Tap("ShowCaseBtn");
+  Tap("Toy0");
+  Pass(1);
+  for (const char* path : {"Toy0/NamePlate/Name", "UIShowAssembledMH_PopOut/Name"}) {
+    Text& name = *At(path).GetInChildren<Text>();
+    const Vec2 typed = name.Extent().Size();
+    name.text = "熊熊";
+    const Vec2 bare = name.Extent().Size();
+    // Read as a tag, the first part would shrink the name instead of adding eight characters to it.
+    EXPECT_GT(typed.x * typed.y, 2.5f * bare.x * bare.y) << path;
+  }
+}
+
 }  // namespace
 }  // namespace orv
