@@ -65,9 +65,14 @@ TEST_F(Visitors, OnlyRightAndUpShowsTheBack) {
                                             {Vec2(1, -1), "butler", true},
                                             {Vec2(-1, 1), "butler", false},
                                             {Vec2(-1, -1), "butler", false}}) {
-    const Puppet& figure = Walker({0, 0}, way).animCtrl->puppet;
-    EXPECT_EQ(figure.Skin(), skin);
-    EXPECT_EQ(figure.flipX, mirrored);
+    const OhManBase& ohMan = Walker({0, 0}, way);
+    const OhManSkeleton& looks = *ohMan.animCtrl;
+    EXPECT_EQ(looks.puppet.Skin(), skin);
+    EXPECT_EQ(looks.puppet.flipX, mirrored);
+    const auto& gait =
+        ohMan.currentAnimState == OhManAnimationStat::Run ? looks.runAnimName : looks.walkAnimName;
+    EXPECT_EQ(looks.puppet.Clip(), gait[std::string_view(skin).ends_with("-1")])
+        << "the clip of the same view";
   }
 }
 
@@ -104,13 +109,28 @@ TEST_F(Visitors, NobodyQueuesAtAnEmptyPlotOrAtNight) {
   EXPECT_FALSE(byDay.isInQ || byNight.isInQ);
 }
 
-TEST_F(Visitors, AnInterruptedLookAroundDoesNotRestartAHeldVisitor) {
+TEST_F(Visitors, AnInterruptedJumpOrLookAroundDoesNotRestartAHeldVisitor) {
   Open();
-  OhManBase& ohMan = Walker({0, -3}, {20, -3});
-  ohMan.SwitchStat(Kan);
-  ohMan.Hold();
+  for (const OhManAnimationStat cutShort : {Kan, Jump}) {
+    OhManBase& ohMan = Walker({0, -3}, {20, -3});
+    ohMan.SwitchStat(cutShort);
+    ohMan.Hold();
+    Pass(20);
+    EXPECT_EQ(ohMan.Position(), Vec2(0, -3)) << (cutShort == Kan ? "look around" : "jump");
+    Crowd().ReturnToPool(ohMan);
+  }
+}
+
+TEST_F(Visitors, ALookAroundEndedByThePoolDoesNotRestartTheNextWalk) {
+  Open();
+  OhManBase& first = Walker({0, -3}, {20, -3});
+  first.SwitchStat(Kan);
+  Crowd().ReturnToPool(first);
+  OhManBase& again = Walker({0, -3}, {20, -3});
+  ASSERT_EQ(&again, &first);
+  again.Hold();
   Pass(20);
-  EXPECT_EQ(ohMan.Position(), Vec2(0, -3));
+  EXPECT_EQ(again.Position(), Vec2(0, -3));
 }
 
 TEST_F(Visitors, TheCoinThrownAtTheGateIsOnlyAPicture) {
