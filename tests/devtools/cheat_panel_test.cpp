@@ -180,6 +180,10 @@ TEST_F(CheatPanelTest, TheTimeOffsetMovesTheClockAndZeroTakesItAway) {
   Press("SetTimeOffset");
   EXPECT_EQ(now - FunctionScript::GetCurrentTime(), TimeSpan::FromDays(1));
   EXPECT_EQ(log.Count("修正时间改为-1.00:00:00小时"), 1);
+  Field("offsetHour").SetValue("-1天");
+  Press("SetTimeOffset");
+  EXPECT_EQ(Game().OffsetTime(), TimeSpan::FromDays(-1));
+  EXPECT_EQ(log.Count("需要检查：offsetHour里的“-1天”不是整数"), 1);
   Field("offsetHour").SetValue("0");
   Press("SetTimeOffset");
   EXPECT_EQ(Game().OffsetTime(), TimeSpan{});

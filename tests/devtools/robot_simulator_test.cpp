@@ -1,7 +1,9 @@
 #include "devtools/robot_simulator.h"
 
 #include "core/config/dbase.h"
+#include "core/config/tables.h"
 #include "core/helpers/containers.h"
+#include "state/rules/production.h"
 #include "state/save_load_manager.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/saved_game.h"
@@ -103,6 +105,15 @@ TEST_F(RobotTest, BadgesComeOnlyThroughTheRewardAndOnlyForAToyHeld) {
   ASSERT_EQ(rewards.size(), 1u);
   EXPECT_EQ(rewards[0].mhBadge.at(101), 2);
   EXPECT_TRUE(Game().baseInfo.lootedBadge.empty());
+}
+
+// A draw that cost nothing would never end the loop.
+TEST_F(RobotTest, AFreeDrawIsReportedInsteadOfDrawnForEver) {
+  Service<Tables>().sValue.singleDrawTicketCost = 0;
+  const std::string line = Cycle();
+  EXPECT_EQ(log.Count("需要检查：抽一个盲盒的价格0不是正数"), 1);
+  EXPECT_THAT(line, Not(HasSubstr("抽1个盲盒")));
+  EXPECT_EQ(Game().baseInfo.MHTicket, 300 + FunctionScript::GetTotalRoomMhTicketProduct());
 }
 
 // A thousand cycles on the real save: the state it leaves is written and read back whole.
