@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/time/date_time.h"
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "ui/framework/settings/cheat_panel_port.h"
 
@@ -121,6 +122,12 @@ class UICheat : public Component, public CheatPanelPort {
 
  private:
   void Build();
+  void BuildItems(Node& list);
+  void BuildCounters(Node& list);
+  void BuildUnlocks(Node& list);
+  void BuildPark(Node& list);
+  // A button's action: the operation, on this panel.
+  Action Run(void (UICheat::*operation)());
   void FillHouseChoice();
   void FastForward(const TextField& field, std::string_view name, TimeSpan unit);
 };
