@@ -68,7 +68,7 @@ void AppendProgress(std::string& s, const GameData& game) {
   for (const auto& [type, level] : progress.AchievementProgress) s += Format("{0},{1} ", type, level);
   s += Format("\n当前事件一共{0}个: ", progress.currentRandomEvents.size());
   for (const int id : progress.currentRandomEvents) s += RandomEventTitle(id) + "，";
-  s += "\n\n修改系数： \n" + ModifierText(game.modifier, progress) + '\n';
+  s += "\n\n修改系数： \n" + PrintGD(game.modifier, progress) + '\n';
   s += "当前红点提示: ";
   for (const auto& [type, subIds] : progress.redDotsProgress) {
     s += Format("\n{0}: [", EnumName(type));
@@ -90,7 +90,7 @@ void AppendProgress(std::string& s, const GameData& game) {
 
 }  // namespace
 
-std::string ModifierText(const FuncRatioModifier& m, const ProgressInfo& progress) {
+std::string PrintGD(const FuncRatioModifier& m, const ProgressInfo& progress) {
   std::string s;
   s += Format("设施金币产出倍数变化: {0}  ", m.coinProduct_Deco_Ratio);
   s += Format("收藏屋金币产出倍数变化: {0}  ", m.coinProduct_House_Ratio);

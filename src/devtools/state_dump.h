@@ -13,7 +13,7 @@ namespace StateDump {
 
 std::string Text(const GameData& game);
 // The bonus ratios, one part of the text. The balloon line comes from the progress.
-std::string ModifierText(const FuncRatioModifier& modifier, const ProgressInfo& progress);
+std::string PrintGD(const FuncRatioModifier& modifier, const ProgressInfo& progress);
 // Logs Text in one line.
 void PrintGD(const GameData& game);
 

@@ -38,7 +38,7 @@ Node& FieldRow(Node& list, std::string_view caption, const char* member, TextFie
   Node& row = theme::AsRow(theme::Wide(theme::Card(list, std::string(member) + "Row"), kRowHeight),
                            {.gap = 16, .padding = {24, 0, 24, 6}});
   theme::Line(row, "Caption", caption, Style::Body, kCaptionWidth, Align::Start);
-  field = &theme::Field(row, member, "0", kFieldSize);
+  field = &theme::Field(row, member, "", kFieldSize);
   for (const Operation& operation : operations) {
     theme::Button(row, operation.name, operation.label, operation.run,
                   {.tone = Tone::Orange, .size = kRowButton});
