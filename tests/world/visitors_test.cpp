@@ -1,9 +1,12 @@
+#include "engine/input/hit_test.h"
 #include "engine/motion/puppet.h"
 #include "tests/support/full_park.h"
 #include "tests/world/park_fixture.h"
 #include "world/facilities/animation_deco.h"
+#include "world/fixtures/park_gate.h"
 #include "world/light_ctrl.h"
 #include "world/rewards/balloon_manager.h"
+#include "world/rewards/in_world_pick_up.h"
 
 namespace orv {
 
@@ -110,6 +113,30 @@ TEST_F(Visitors, AnInterruptedLookAroundDoesNotRestartAHeldVisitor) {
   EXPECT_EQ(ohMan.Position(), Vec2(0, -3));
 }
 
+TEST_F(Visitors, TheCoinThrownAtTheGateIsOnlyAPicture) {
+  Open();
+  Park().CreateWalkingOhMan();
+  OhManBase& ohMan = *Crowd().walkingOhMan.back();
+  ASSERT_TRUE(ohMan.animCtrl->IsNormal());
+  ohMan.animCtrl->isFacingRight = true;
+  ohMan.ThrowCoinTo(*Park().parkGate->pigBank);
+  const auto thrown = ohMan.GetNode().Parent()->GetAllInChildren<InWorldPickUp>();
+  ASSERT_TRUE(ohMan.isEnterthePark);
+  ASSERT_EQ(thrown.size(), 1u);
+  Node& coin = thrown.front()->GetNode();
+
+  const int coins = Game().Money();
+  for (const float flown : {0.1f, 0.2f}) {
+    Pass(flown);
+    ParkCamera().JumpTo(coin.WorldPosition());
+    EXPECT_NE(HitWorld(Camera::Main()->WorldToScreen() * coin.WorldPosition()), &coin);
+    TapAt(coin.WorldPosition());
+  }
+  EXPECT_EQ(Game().Money(), coins);
+  Pass(0.5f);
+  EXPECT_FALSE(coin.ActiveInHierarchy());
+}
+
 TEST_F(Visitors, ACoinBubblePaysWithItsBonusAndAChatPaysNothing) {
   Game().modifier.coinBubbleRatio = 99;
   Open();
@@ -198,8 +225,7 @@ TEST_F(Visitors, AFullParkStaysInOrder) {
   RunAFullParkAtTripleSpeed(130);
 }
 
-// Takes minutes: run it with --gtest_also_run_disabled_tests.
-TEST_F(Visitors, DISABLED_AFullParkStaysInOrderForAnHour) {
+TEST_F(Visitors, AFullParkStaysInOrderForAnHour) {
   RunAFullParkAtTripleSpeed(3600);
 }
 
