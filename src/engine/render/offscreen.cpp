@@ -34,7 +34,13 @@ Offscreen::Offscreen(Vec2 size) {
 Offscreen::~Offscreen() = default;
 
 void Offscreen::Draw(const DrawList& list) {
-  device_->renderer.Draw(list, {{0, 0}, device_->renderer.OutputSize()});
+  {
+#ifdef __SANITIZE_ADDRESS__
+    // The software driver keeps what it compiles for a first draw until it is unloaded.
+    const __lsan::ScopedDisabler driverLeftovers;
+#endif
+    device_->renderer.Draw(list, {{0, 0}, device_->renderer.OutputSize()});
+  }
   device_->picture = device_->renderer.ReadPixels();
 }
 
