@@ -49,7 +49,7 @@ void MovingSprites(benchmark::State& state) {
     root.AddChild("Sprite").At(Anywhere(kHalfView)).Add<Wanderer>(&sprite);
   MeasureFrames(state);
 }
-BENCHMARK(MovingSprites)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MovingSprites)->Arg(2'000)->Arg(5'000)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 void OutlinedLabels(benchmark::State& state) {
   const Engine engine;

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/engine.h"
@@ -84,6 +88,43 @@ TEST_F(PlatformTest, TheLogStaysBoundedAcrossRuns) {
   }
   EXPECT_THAT(*ReadFile(path), testing::EndsWith("error: run 99\n"));
   EXPECT_LT(ReadFile(path)->size() + ReadFile(path + ".old")->size(), 1100u);
+}
+
+// What a console log prints for one line, with standard error on a terminal or on a pipe.
+std::string PrintedOnConsole(bool terminal) {
+  int reader = -1;
+  int writer = -1;
+  if (terminal) {
+    reader = posix_openpt(O_RDWR | O_NOCTTY);
+    EXPECT_TRUE(reader >= 0 && grantpt(reader) == 0 && unlockpt(reader) == 0);
+    writer = open(ptsname(reader), O_RDWR | O_NOCTTY);
+  } else {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    reader = ends[0];
+    writer = ends[1];
+  }
+  const int standardError = dup(STDERR_FILENO);
+  dup2(writer, STDERR_FILENO);
+  {
+    const ConsoleLog console;
+    LogError("<color=red>坏</color>了");
+  }
+  std::fflush(stderr);
+  dup2(standardError, STDERR_FILENO);
+  close(standardError);
+  close(writer);
+  char bytes[256];
+  const ssize_t count = read(reader, bytes, sizeof bytes);
+  close(reader);
+  return {bytes, static_cast<size_t>(std::max<ssize_t>(count, 0))};
+}
+
+TEST_F(PlatformTest, TheConsoleIsColouredOnlyOnATerminal) {
+  unsetenv("NO_COLOR");
+  EXPECT_THAT(PrintedOnConsole(true),
+              testing::StartsWith("\033[31merror: \033[0m\033[38;2;255;0;0m坏\033[0m了"));
+  EXPECT_EQ(PrintedOnConsole(false), "error: 坏了\n");
 }
 
 TEST_F(PlatformTest, SpritesComeFromTheIndexUprightAndIdlePagesAreReleased) {

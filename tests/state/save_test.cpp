@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 
@@ -80,6 +81,11 @@ TEST_P(SavingInEachMode, ABadSaveStopsStartUpAndIsLeftAlone) {
         R"({"baseInfo":{"hearProtrait_DIY":{"headID":99999}}})",
         R"({"progress":{"collectorRateStruct":{"level":99999}}})"}) {
     files.push_back(AsFile(json));
+  }
+  for (const char* record : {"baseInfo", "modifier", "recNums", "dailyNums", "progress"}) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(StateAsJson());
+    json[record] = nullptr;
+    files.push_back(AsFile(json.dump()));
   }
   for (const std::string& file : files) {
     ReplaceFile(path, file);

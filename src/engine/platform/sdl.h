@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,6 +37,14 @@ SdlPtr<T> Own(T* made, const std::string& action) {
   if (!made) throw SdlError(action);
   return SdlPtr<T>(made);
 }
+
+// The graphics driver keeps some of what it sets up until the process ends. Hold one while calling it for
+// that, so that the leak checker looks only at the game's own memory.
+#ifdef __SANITIZE_ADDRESS__
+using SystemLeftovers = __lsan::ScopedDisabler;
+#else
+struct SystemLeftovers {};
+#endif
 
 class SdlSubsystem {
  public:

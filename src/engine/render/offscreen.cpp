@@ -1,9 +1,5 @@
 #include "engine/render/offscreen.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
 
@@ -24,17 +20,18 @@ Offscreen::Offscreen(Vec2 size) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Nothing reads SDL's events here, so it must not turn the quit signals into one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-#ifdef __SANITIZE_ADDRESS__
-  // The graphics driver is unloaded without freeing what it sets up here.
-  const __lsan::ScopedDisabler driverLeftovers;
-#endif
+  [[maybe_unused]] const SystemLeftovers leftovers;
   device_ = std::make_unique<Device>(size);
 }
 
 Offscreen::~Offscreen() = default;
 
 void Offscreen::Draw(const DrawList& list) {
-  device_->renderer.Draw(list, {{0, 0}, device_->renderer.OutputSize()});
+  {
+    // The software driver behind an off-screen window keeps what it compiles for a first draw.
+    [[maybe_unused]] const SystemLeftovers leftovers;
+    device_->renderer.Draw(list, {{0, 0}, device_->renderer.OutputSize()});
+  }
   device_->picture = device_->renderer.ReadPixels();
 }
 

@@ -37,7 +37,10 @@ class WorldPass {
   // Draws what is left of the layers up to and including `last`.
   void DrawThrough(SortingLayer last) {
     for (; next_ < order_.size(); ++next_) {
-      const Item& item = items_[order_[next_] & kIndexMask];
+      // Sorted graphics lie all over memory: fetch a few ahead, or a crowd waits on every one of them.
+      if (next_ + 2 * kFetchAhead < order_.size()) __builtin_prefetch(&ItemAt(next_ + 2 * kFetchAhead));
+      if (next_ + kFetchAhead < order_.size()) __builtin_prefetch(ItemAt(next_ + kFetchAhead).graphic);
+      const Item& item = ItemAt(next_);
       if (item.graphic->sortingLayer > last) return;
       item.graphic->Draw(item.context);
     }
@@ -63,11 +66,14 @@ class WorldPass {
 
   // One integer sorts by layer, then order, then place in the tree.
   static constexpr int kIndexBits = 28;
+  static constexpr size_t kFetchAhead = 4;
   static constexpr uint64_t kIndexMask = (uint64_t{1} << kIndexBits) - 1;
   static uint64_t Key(const Graphic& graphic, size_t index) {
     const auto order = static_cast<uint64_t>(int64_t{graphic.sortingOrder} - std::numeric_limits<int>::min());
     return (static_cast<uint64_t>(graphic.sortingLayer) << 32 | order) << kIndexBits | index;
   }
+
+  const Item& ItemAt(size_t place) const { return items_[order_[place] & kIndexMask]; }
 
   void Visit(const Node& node, const DrawContext& parent) {
     if (!node.ActiveInHierarchy()) return;

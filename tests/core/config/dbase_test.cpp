@@ -149,6 +149,33 @@ TEST_F(DBaseLoading, StopsAtAMissingFile) {
   EXPECT_TRUE(DBase::AllDecos().empty());
 }
 
+// Empty, cut after its first byte, in half or before its last, or garbled all through.
+class DamagedTableFile : public DBaseLoading, public testing::WithParamInterface<int> {
+ protected:
+  std::string Damaged() const {
+    std::string bytes = *ReadFile(toyFile);
+    switch (GetParam()) {
+      case 0:
+        return {};
+      case 1:
+        return bytes.substr(0, 1);
+      case 2:
+        return bytes.substr(0, bytes.size() / 2);
+      case 3:
+        return bytes.substr(0, bytes.size() - 1);
+      default:
+        for (std::size_t at = 0; at < bytes.size(); at += 7) bytes[at] = static_cast<char>(0xFF);
+        return bytes;
+    }
+  }
+};
+
+TEST_P(DamagedTableFile, StopsStartUpAndIsNamed) {
+  ReplaceFile(toyFile, Damaged());
+  EXPECT_THAT([] { DBase::Init(); }, FailsWith(toyFile + ": "));
+}
+INSTANTIATE_TEST_SUITE_P(Each, DamagedTableFile, testing::Range(0, 5));
+
 TEST_F(DBaseLoading, StopsAtAnotherTablesFile) {
   RenameFile(options.StreamingFilePath + "/Help_data.bytes", toyFile);
   EXPECT_THAT([] { DBase::Init(); }, FailsWith(toyFile + ": found the class AllHelpStruct"));
