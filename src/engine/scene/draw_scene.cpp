@@ -1,5 +1,6 @@
 #include "engine/scene/draw_scene.h"
 
+#include "engine/base/radix_sort.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/paint.h"
 #include "engine/render/screen.h"
@@ -31,7 +32,8 @@ class WorldPass {
     lifted_ = camera.drawsLiftedLayer;
     context.toScreen = camera.WorldToScreen();
     Visit(TheScene().Top(), context);
-    std::sort(order_.begin(), order_.end());
+    // Graphics are met in tree order, which breaks ties, so only the layer and the order need sorting.
+    RadixSort(order_, scratch_, kIndexBits);
   }
 
   // Draws what is left of the layers up to and including `last`.
@@ -96,6 +98,7 @@ class WorldPass {
 
   std::vector<Item> items_;
   std::vector<uint64_t> order_;
+  std::vector<uint64_t> scratch_;
   std::vector<Glow> glows_;
   size_t next_ = 0;
   bool lifted_ = false;
