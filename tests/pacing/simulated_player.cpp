@@ -1,6 +1,7 @@
 #include "tests/pacing/simulated_player.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/config/dbase.h"
 #include "core/config/profile_loader.h"
@@ -101,6 +102,74 @@ int64_t LargestCounter() {
                    int64_t{base.ohPoint}, int64_t{records.collectedCoins}, int64_t{records.totalDrawedTimes},
                    int64_t{Game().TotalCoinProduct()},
                    int64_t{FunctionScript::GetTotalRoomMhTicketProduct()}});
+}
+
+// A series or facility type whose next level the player can pay for now; 0 for none.
+int HouseWithinReach() {
+  for (const int series : DBase::AllRoomAccsByType().Keys()) {
+    const MHRoomInfo* next = HouseLevelToBuy(series);
+    if (next && CanAfford(Construction::Price(*next))) return series;
+  }
+  return 0;
+}
+
+int FacilityWithinReach() {
+  for (const int type : DBase::AllDecosByType().Keys()) {
+    const DecorationInfo* next = FacilityLevelToBuy(type);
+    if (next && CanAfford(Construction::Price(*next))) return type;
+  }
+  return 0;
+}
+
+// Something to buy, draw or claim.
+bool HasSomethingToDo() {
+  if (Game().baseInfo.MHTicket >= DBase::SValue().singleDrawTicketCost) return true;
+  if (TrainRide::IsReady() && TrainRide::HasRunsLeftToday()) return true;
+  for (int slot = 0; slot < TaskBoard::kSlots; ++slot) {
+    const TaskInfo* task = TaskBoard::InSlot(slot);
+    if (task && TaskBoard::IsReady(task->id)) return true;
+  }
+  if (HouseWithinReach() != 0 || FacilityWithinReach() != 0) return true;
+  for (int index = 1; index <= TimedBuidingProgress::kCount; ++index) {
+    const TimedBuildingInfo* building = BuildingToStart(index);
+    if (building && CanAfford(TimedBuildings::Price(*building))) return true;
+  }
+  if (!IsOpen(WindowType::OhManWindow)) return false;
+  return std::ranges::any_of(DBase::AllOHMans().Keys(), [](OHManClass staff) {
+    const OHmanInfo* next = Hiring::NextLevel(staff);
+    return Hiring::IsOffered(staff) && next && CanAfford(Hiring::Price(*next));
+  });
+}
+
+// The task cannot be worked on: what it counts is still locked.
+bool IsBlocked(const TaskInfo& task) {
+  static const std::map<int, WindowType> kWindowOfTask{{TaskType::Rating, WindowType::UIRate},
+                                                       {TaskType::Travel, WindowType::Travel},
+                                                       {TaskType::OpenDIY, WindowType::DIY},
+                                                       {TaskType::Capsule, WindowType::UIGacha}};
+  const int target = task.taskTarget;
+  switch (task.taskType) {
+    case TaskType::BuildFacility:
+      return std::ranges::count(Game().progress.lockedDecoTypes, DBase::AllDecos()[target].type) > 0;
+    case TaskType::BuildHouse:
+    case TaskType::HouseLevel:
+      return !HasSeriesOpen(target);
+    case TaskType::Recruit:
+      return !IsOpen(WindowType::OhManWindow) || !Hiring::IsOffered(static_cast<OHManClass>(target));
+    case TaskType::TimedBuilding:
+      return TimedBuildings::MissingPrerequisite(DBase::allTimedBuildings()[target]) != nullptr;
+    default:
+      return kWindowOfTask.contains(task.taskType) && !IsOpen(kWindowOfTask.at(task.taskType));
+  }
+}
+
+// All three slots hold a task that cannot be worked on.
+bool AreSlotsBlocked() {
+  for (int slot = 0; slot < TaskBoard::kSlots; ++slot) {
+    const TaskInfo* task = TaskBoard::InSlot(slot);
+    if (!task || !IsBlocked(*task)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -395,84 +464,10 @@ bool SimulatedPlayer::BuyForTask(const TaskInfo& task) {
 }
 
 void SimulatedPlayer::BuyAnything() {
-  for (const int series : DBase::AllRoomAccsByType().Keys()) {
-    const MHRoomInfo* next = HouseLevelToBuy(series);
-    if (next && CanAfford(Construction::Price(*next))) Construction::BuyHouseLevel(series);
-  }
-  for (const int type : DBase::AllDecosByType().Keys()) {
-    const DecorationInfo* next = FacilityLevelToBuy(type);
-    if (next && CanAfford(Construction::Price(*next))) Construction::BuyDecoLevel(type);
-  }
-}
-
-bool SimulatedPlayer::HasSomethingToDo() {
-  const SValue& values = DBase::SValue();
-  if (Game().baseInfo.MHTicket >= values.singleDrawTicketCost) return true;
-  if (TrainRide::IsReady() && TrainRide::HasRunsLeftToday()) return true;
-  for (int slot = 0; slot < TaskBoard::kSlots; ++slot) {
-    const TaskInfo* task = TaskBoard::InSlot(slot);
-    if (task && TaskBoard::IsReady(task->id)) return true;
-  }
-  for (const int series : DBase::AllRoomAccsByType().Keys()) {
-    const MHRoomInfo* next = HouseLevelToBuy(series);
-    if (next && CanAfford(Construction::Price(*next))) return true;
-  }
-  for (const int type : DBase::AllDecosByType().Keys()) {
-    const DecorationInfo* next = FacilityLevelToBuy(type);
-    if (next && CanAfford(Construction::Price(*next))) return true;
-  }
-  for (int index = 1; index <= TimedBuidingProgress::kCount; ++index) {
-    const TimedBuildingInfo* building = BuildingToStart(index);
-    if (building && CanAfford(TimedBuildings::Price(*building))) return true;
-  }
-  if (IsOpen(WindowType::OhManWindow)) {
-    for (const auto& [staff, levels] : DBase::AllOHMans()) {
-      const OHmanInfo* next = Hiring::NextLevel(staff);
-      if (Hiring::IsOffered(staff) && next && CanAfford(Hiring::Price(*next))) return true;
-    }
-  }
-  return false;
-}
-
-bool SimulatedPlayer::AreSlotsBlocked() {
-  int blocked = 0;
-  for (int slot = 0; slot < TaskBoard::kSlots; ++slot) {
-    const TaskInfo* task = TaskBoard::InSlot(slot);
-    if (!task) continue;
-    switch (task->taskType) {
-      case TaskType::BuildFacility:
-        blocked +=
-            std::ranges::count(Game().progress.lockedDecoTypes, DBase::AllDecos()[task->taskTarget].type);
-        break;
-      case TaskType::BuildHouse:
-      case TaskType::HouseLevel:
-        blocked += !HasSeriesOpen(task->taskTarget);
-        break;
-      case TaskType::Recruit:
-        blocked +=
-            !IsOpen(WindowType::OhManWindow) || !Hiring::IsOffered(static_cast<OHManClass>(task->taskTarget));
-        break;
-      case TaskType::TimedBuilding:
-        blocked +=
-            TimedBuildings::MissingPrerequisite(DBase::allTimedBuildings()[task->taskTarget]) != nullptr;
-        break;
-      case TaskType::Rating:
-        blocked += !IsOpen(WindowType::UIRate);
-        break;
-      case TaskType::Travel:
-        blocked += !IsOpen(WindowType::Travel);
-        break;
-      case TaskType::OpenDIY:
-        blocked += !IsOpen(WindowType::DIY);
-        break;
-      case TaskType::Capsule:
-        blocked += !IsOpen(WindowType::UIGacha);
-        break;
-      default:
-        break;
-    }
-  }
-  return blocked == TaskBoard::kSlots;
+  for (int series = HouseWithinReach(); series != 0 && Construction::BuyHouseLevel(series);)
+    series = HouseWithinReach();
+  for (int type = FacilityWithinReach(); type != 0 && Construction::BuyDecoLevel(type);)
+    type = FacilityWithinReach();
 }
 
 void SimulatedPlayer::Measure() {

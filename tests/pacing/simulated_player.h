@@ -69,8 +69,6 @@ class SimulatedPlayer : public Object, public ParkPort {
   void GoOut();
   void AnswerOffers();
 
-  bool HasSomethingToDo();
-  bool AreSlotsBlocked();
   void Measure();
 
   PlayStyle style_;
