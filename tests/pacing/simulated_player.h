@@ -42,7 +42,7 @@ class SimulatedPlayer : public Object, public ParkPort {
   SimulatedPlayer(PlayStyle style, std::string dataFolder, std::string profile);
   ~SimulatedPlayer() override;
 
-  // Plays day after day until everything is done, or the last day or `stopDay` is reached.
+  // Plays day after day until everything is done and `stopDay` (if given) is reached, or up to the last day.
   PaceMeasures Play(int stopDay = 0);
   // Closes the game in order, saving it.
   void Quit();
