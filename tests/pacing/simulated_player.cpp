@@ -385,7 +385,12 @@ void SimulatedPlayer::AnswerOffers() {
     roofsOfferedThisVisit_ = true;
     for (const auto& [series, house] : Game().baseInfo.builtHouse) {
       if (house.houseRoomLvl != Construction::kLastPaidHouseLevel) continue;
-      if (series == 1 || Watches()) Manager().WatchAD([series] { Construction::AddRoof(series); }, {});
+      // The first roof is a gift; the others cost a video each.
+      if (series == 1) {
+        Construction::AddRoof(series);
+      } else if (Watches()) {
+        Manager().WatchAD([series] { Construction::AddRoof(series); }, {});
+      }
     }
   }
 }
