@@ -107,13 +107,9 @@ int WriteLateSave(const std::string& folder, int day) {
   return 0;
 }
 
-}  // namespace
-}  // namespace orv
-
-int main(int argc, char** argv) {
-  using namespace orv;
+int Main(int argc, char** argv) {
   CLI::App app{"Plays whole games through the rules and measures their pace."};
-  int firstSeed = 1, seeds = 3, lateDay = 30;
+  int firstSeed = 1, seeds = 3, lateDay = 28;
   bool check = false;
   std::string lateSave;
   app.add_option("--first-seed", firstSeed);
@@ -138,4 +134,16 @@ int main(int argc, char** argv) {
   const bool holds = Report(runs) && faults == 0;
   if (faults > 0) std::printf("%d red lines in the log\n", faults);
   return check && !holds ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace orv
+
+int main(int argc, char** argv) {
+  try {
+    return orv::Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
 }

@@ -179,7 +179,7 @@ std::optional<int> PaceMeasures::Finished() const {
   return std::max({*seriesUnlocked, *housesBuilt, *tasksDone, *topRating});
 }
 
-SimulatedPlayer::SimulatedPlayer(PlayStyle style, std::string dataFolder, std::string profile)
+SimulatedPlayer::SimulatedPlayer(PlayStyle style, std::string dataFolder, const std::string& profile)
     : style_(style), dice_(static_cast<unsigned>(style.seed)) {
   engine_.emplace();
   Service<Folders>().data = std::move(dataFolder);
@@ -386,10 +386,11 @@ void SimulatedPlayer::AnswerOffers() {
     for (const auto& [series, house] : Game().baseInfo.builtHouse) {
       if (house.houseRoomLvl != Construction::kLastPaidHouseLevel) continue;
       // The first roof is a gift; the others cost a video each.
-      if (series == 1) {
-        Construction::AddRoof(series);
+      const int id = series;
+      if (id == 1) {
+        Construction::AddRoof(id);
       } else if (Watches()) {
-        Manager().WatchAD([series] { Construction::AddRoof(series); }, {});
+        Manager().WatchAD([id] { Construction::AddRoof(id); }, {});
       }
     }
   }

@@ -39,7 +39,7 @@ struct PaceMeasures {
 class SimulatedPlayer : public Object, public ParkPort {
  public:
   // Plays in that data folder, which keeps the save.
-  SimulatedPlayer(PlayStyle style, std::string dataFolder, std::string profile);
+  SimulatedPlayer(PlayStyle style, std::string dataFolder, const std::string& profile);
   ~SimulatedPlayer() override;
 
   // Plays day after day until everything is done and `stopDay` (if given) is reached, or up to the last day.
