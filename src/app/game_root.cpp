@@ -7,6 +7,7 @@
 #include "core/config/profile_loader.h"
 #include "core/services/house_ads.h"
 #include "core/services/local_reports.h"
+#include "devtools/developer_tools.h"
 #include "state/game_manager.h"
 
 namespace orv::GameRoot {
@@ -19,6 +20,7 @@ void ProvideServices(const LaunchOptions& options) {
     config.languageType = options.lang == "en" ? LanguageType::English : LanguageType::Chinese;
   ProvideLocalReports();
   HouseAds::Provide();
+  Service<DeveloperToolsOptions>().isSimulate = options.simulate;
 }
 
 void BuildOpeningScene(Node& root) {

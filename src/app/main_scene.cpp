@@ -2,6 +2,7 @@
 
 #include "core/effects/floating_words_manager.h"
 #include "core/effects/vfx_manager.h"
+#include "devtools/developer_tools.h"
 #include "state/game_manager.h"
 #include "ui/framework/ads/ad_spot.h"
 #include "ui/framework/animation/interface_effects.h"
@@ -40,9 +41,6 @@ void AddTutorial(const MainScene& scene) {
   scene.start.tutorial.Add(WhileAlive(tutorial, [&tutorial] { tutorial.Init(); }));
 }
 
-// Only where the profile allows them.
-void AddDeveloperTools([[maybe_unused]] const MainScene& scene) {}
-
 }  // namespace
 
 void BuildMainScene(Node& root) {
@@ -52,7 +50,7 @@ void BuildMainScene(Node& root) {
   AddPark(scene);
   AddInterface(scene);
   AddTutorial(scene);
-  if (GameConfig().isCheatToolAllowed) AddDeveloperTools(scene);
+  if (GameConfig().isCheatToolAllowed) AddDeveloperTools(root);
 }
 
 }  // namespace orv

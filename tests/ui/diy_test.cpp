@@ -2,6 +2,7 @@
 #include "state/features/workshop.h"
 #include "state/save_load_manager.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/framework/window_base.h"
 
 namespace orv {
 namespace {
@@ -66,19 +67,28 @@ TEST_F(DiyTest, QuittingInMidRunCompletesIt) {
   EXPECT_EQ(Game().recNums.DIYBootTimes, 2);
 }
 
-TEST_F(DiyTest, ARefusedOpeningStartsNothing) {
+// The hiring board shares the fault, and so the test.
+TEST_F(DiyTest, ARefusedOpeningOfTheFactoryOrTheHiringBoardStartsNothing) {
   struct Tutor : Object, TutorialPort {
     int starts = 0;
     void ExcuteTutorialStepSection(int) override { ++starts; }
   } tutor;
   GameManager& manager = GameManager::Instance();
   manager.tutorialManager.Attach(tutor);
-  manager.gameStat = GameStat::Anim;
-  Open();
-  EXPECT_EQ(tutor.starts, 0);
-  manager.gameStat = GameStat::Normal;
-  Open();
-  EXPECT_EQ(tutor.starts, 1);
+  std::erase(Game().progress.lockedWindows, WindowType::OhManWindow);
+  for (const WindowType type : {WindowType::DIY, WindowType::OhManWindow}) {
+    tutor.starts = 0;
+    manager.gameStat = GameStat::Anim;
+    EventManager::OnSendEvent(EventCode::OpenBaseWindow, {type});
+    Pass(0.5f);
+    EXPECT_EQ(tutor.starts, 0) << EnumName(type);
+    EXPECT_TRUE(manager.openedWindow.empty()) << EnumName(type);
+    manager.gameStat = GameStat::Normal;
+    EventManager::OnSendEvent(EventCode::OpenBaseWindow, {type});
+    Pass(0.5f);
+    EXPECT_EQ(tutor.starts, 1) << EnumName(type);
+    manager.openedWindow.back().Get()->CloseWindow();
+  }
 }
 
 TEST_F(DiyTest, AWarehouseSectionComesBackWhenRefilled) {
@@ -127,6 +137,22 @@ TEST_F(DiyTest, TheDrawerTurnsPagesOfFour) {
   Carry("SinglePartItem_DIY1");
   DropOn("FigureArea");
   EXPECT_EQ(Held(5), 0);
+}
+
+TEST_F(DiyTest, ATypedNameIsDrawnAsItWasTypedTagsAndAll) {
+  Game().baseInfo.currentAssembledMhs = {{1, 6, 13, 18, "<size=9>熊熊"}};
+  Open();
+  Tap("ShowCaseBtn");
+  Tap("Toy0");
+  Pass(1);
+  for (const char* path : {"Toy0/NamePlate/Name", "UIShowAssembledMH_PopOut/Name"}) {
+    Text& name = *At(path).GetInChildren<Text>();
+    const Vec2 typed = name.Extent().Size();
+    name.text = "熊熊";
+    const Vec2 bare = name.Extent().Size();
+    // Read as a tag, the first part would shrink the name instead of adding eight characters to it.
+    EXPECT_GT(typed.x * typed.y, 2.5f * bare.x * bare.y) << path;
+  }
 }
 
 }  // namespace

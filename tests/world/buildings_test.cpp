@@ -83,6 +83,13 @@ TEST_F(Buildings, AFacilityNamesWhatUnlocksItAndTheLastOfTwoBuildsWins) {
   EXPECT_EQ(offers.at(0).type, 1);
 }
 
+TEST_F(Buildings, EveryLevelOfEveryFacilityAndTreeHasItsPictures) {
+  Open();
+  for (const auto& [id, deco] : DBase::AllDecos()) Park().BuildDeco(deco.type, id, false, false);
+  Pass(1);
+  EXPECT_EQ(log.Count("是无效路径"), 0);
+}
+
 TEST_F(Buildings, ConstructionCountsDownAcrossARestartAndThenOpensItsFeature) {
   auto& speedUps = Heard(EventCode::ShowSpdUPBuildPopOut);
   auto& news = Heard(EventCode::TopHintMsg_UI);

@@ -1,9 +1,12 @@
+#include "engine/input/hit_test.h"
 #include "engine/motion/puppet.h"
 #include "tests/support/full_park.h"
 #include "tests/world/park_fixture.h"
 #include "world/facilities/animation_deco.h"
+#include "world/fixtures/park_gate.h"
 #include "world/light_ctrl.h"
 #include "world/rewards/balloon_manager.h"
+#include "world/rewards/in_world_pick_up.h"
 
 namespace orv {
 
@@ -62,9 +65,14 @@ TEST_F(Visitors, OnlyRightAndUpShowsTheBack) {
                                             {Vec2(1, -1), "butler", true},
                                             {Vec2(-1, 1), "butler", false},
                                             {Vec2(-1, -1), "butler", false}}) {
-    const Puppet& figure = Walker({0, 0}, way).animCtrl->puppet;
-    EXPECT_EQ(figure.Skin(), skin);
-    EXPECT_EQ(figure.flipX, mirrored);
+    const OhManBase& ohMan = Walker({0, 0}, way);
+    const OhManSkeleton& looks = *ohMan.animCtrl;
+    EXPECT_EQ(looks.puppet.Skin(), skin);
+    EXPECT_EQ(looks.puppet.flipX, mirrored);
+    const auto& gait =
+        ohMan.currentAnimState == OhManAnimationStat::Run ? looks.runAnimName : looks.walkAnimName;
+    EXPECT_EQ(looks.puppet.Clip(), gait[std::string_view(skin).ends_with("-1")])
+        << "the clip of the same view";
   }
 }
 
@@ -101,13 +109,52 @@ TEST_F(Visitors, NobodyQueuesAtAnEmptyPlotOrAtNight) {
   EXPECT_FALSE(byDay.isInQ || byNight.isInQ);
 }
 
-TEST_F(Visitors, AnInterruptedLookAroundDoesNotRestartAHeldVisitor) {
+TEST_F(Visitors, AnInterruptedJumpOrLookAroundDoesNotRestartAHeldVisitor) {
   Open();
-  OhManBase& ohMan = Walker({0, -3}, {20, -3});
-  ohMan.SwitchStat(Kan);
-  ohMan.Hold();
+  for (const OhManAnimationStat cutShort : {Kan, Jump}) {
+    OhManBase& ohMan = Walker({0, -3}, {20, -3});
+    ohMan.SwitchStat(cutShort);
+    ohMan.Hold();
+    Pass(20);
+    EXPECT_EQ(ohMan.Position(), Vec2(0, -3)) << (cutShort == Kan ? "look around" : "jump");
+    Crowd().ReturnToPool(ohMan);
+  }
+}
+
+TEST_F(Visitors, ALookAroundEndedByThePoolDoesNotRestartTheNextWalk) {
+  Open();
+  OhManBase& first = Walker({0, -3}, {20, -3});
+  first.SwitchStat(Kan);
+  Crowd().ReturnToPool(first);
+  OhManBase& again = Walker({0, -3}, {20, -3});
+  ASSERT_EQ(&again, &first);
+  again.Hold();
   Pass(20);
-  EXPECT_EQ(ohMan.Position(), Vec2(0, -3));
+  EXPECT_EQ(again.Position(), Vec2(0, -3));
+}
+
+TEST_F(Visitors, TheCoinThrownAtTheGateIsOnlyAPicture) {
+  Open();
+  Park().CreateWalkingOhMan();
+  OhManBase& ohMan = *Crowd().walkingOhMan.back();
+  ASSERT_TRUE(ohMan.animCtrl->IsNormal());
+  ohMan.animCtrl->isFacingRight = true;
+  ohMan.ThrowCoinTo(*Park().parkGate->pigBank);
+  const auto thrown = ohMan.GetNode().Parent()->GetAllInChildren<InWorldPickUp>();
+  ASSERT_TRUE(ohMan.isEnterthePark);
+  ASSERT_EQ(thrown.size(), 1u);
+  Node& coin = thrown.front()->GetNode();
+
+  const int coins = Game().Money();
+  for (const float flown : {0.1f, 0.2f}) {
+    Pass(flown);
+    ParkCamera().JumpTo(coin.WorldPosition());
+    EXPECT_NE(HitWorld(Camera::Main()->WorldToScreen() * coin.WorldPosition()), &coin);
+    TapAt(coin.WorldPosition());
+  }
+  EXPECT_EQ(Game().Money(), coins);
+  Pass(0.5f);
+  EXPECT_FALSE(coin.ActiveInHierarchy());
 }
 
 TEST_F(Visitors, ACoinBubblePaysWithItsBonusAndAChatPaysNothing) {
@@ -198,8 +245,7 @@ TEST_F(Visitors, AFullParkStaysInOrder) {
   RunAFullParkAtTripleSpeed(130);
 }
 
-// Takes minutes: run it with --gtest_also_run_disabled_tests.
-TEST_F(Visitors, DISABLED_AFullParkStaysInOrderForAnHour) {
+TEST_F(Visitors, AFullParkStaysInOrderForAnHour) {
   RunAFullParkAtTripleSpeed(3600);
 }
 

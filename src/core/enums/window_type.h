@@ -26,6 +26,7 @@ namespace orv {
   X(UICollection_PopOut, 16) \
   X(FashionMan, 17) \
   X(VendorMachine, 18) \
+  X(MainMenu, 19) \
   X(UIFamousVisiting_PopOut, 20) \
   X(UIBodyPart_PopOut, 21) \
   X(DIY, 22) \

@@ -40,6 +40,7 @@ std::optional<int> ParseLaunchOptions(int argc, const char* const* argv, const s
   app.add_option_function<std::string>(
          "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "Size of the window")
       ->type_name("WxH");
+  app.add_flag("--simulate", options.simulate, "Let the play-testing bot play, where the profile allows it");
   for (const ExtraOption& extra : extras) app.add_option(extra.name, *extra.value, extra.help);
   try {
     app.parse(argc, argv);

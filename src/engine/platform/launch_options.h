@@ -17,6 +17,7 @@ struct LaunchOptions {
   std::string now;   // local time, as 2030-01-01T10:00:00; the play driver always has one
   std::optional<uint64_t> seed;
   std::optional<Vec2> size;
+  bool simulate = false;  // the play-testing bot plays, where the profile allows it
 };
 
 // An option that only one program has. A name without dashes is a positional argument.

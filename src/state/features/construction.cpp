@@ -43,6 +43,20 @@ bool BuyHouseLevel(int series) {
   return true;
 }
 
+bool OffersTopUp(int price) {
+  const int shortfall = price - Game().Money();
+  return shortfall > 0 && static_cast<float>(shortfall) / static_cast<float>(price) < kTopUpShare;
+}
+
+bool TopUpHouseLevel(int series) {
+  const MHRoomInfo* next = NextHouseLevel(series);
+  if (!next || next->level == 0 || next->level > kLastPaidHouseLevel) return false;
+  // The change stops at no coins: the advertisement pays the rest.
+  Game().ChangeMoney(-Price(*next), "收藏屋升级");
+  Raise(*next);
+  return true;
+}
+
 bool AddRoof(int series) {
   const MHRoomInfo* next = NextHouseLevel(series);
   if (!next || next->level != kLastPaidHouseLevel + 1) return false;

@@ -17,6 +17,12 @@ int Price(const MHRoomInfo& level);
 // Builds the house or raises it by a level. False, and nothing changes, when the coins are short or there is
 // no level left to buy.
 bool BuyHouseLevel(int series);
+// An advertisement may make up a shortfall below this share of the price.
+inline constexpr float kTopUpShare = 0.3f;
+bool OffersTopUp(int price);
+// After the advertisement: whatever coins there are pay for the level. False when there is no paid level
+// left.
+bool TopUpHouseLevel(int series);
 // Costs no coins. False unless the house stands at its last paid level.
 bool AddRoof(int series);
 

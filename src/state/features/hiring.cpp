@@ -12,6 +12,12 @@ bool IsOffered(OHManClass cls) {
   return cls != OHManClass::Traveller || !Game().progress.IsLocked(WindowType::Travel);
 }
 
+std::vector<OHManClass> Offered() {
+  std::vector<OHManClass> classes = DBase::AllOHMans().Keys();
+  std::erase_if(classes, [](OHManClass cls) { return !IsOffered(cls); });
+  return classes;
+}
+
 int Hired(OHManClass cls) {
   return ValueOrZero(Game().baseInfo.lootedOHMan, cls);
 }

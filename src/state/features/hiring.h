@@ -1,6 +1,8 @@
 // Hiring staff. The number hired of a class is also its level.
 #pragma once
 
+#include <vector>
+
 #include "core/enums/park_enums.h"
 
 namespace orv {
@@ -11,6 +13,8 @@ namespace Hiring {
 
 // Travellers only apply once the park has somewhere to send them.
 bool IsOffered(OHManClass cls);
+// The classes offered, in table order.
+std::vector<OHManClass> Offered();
 int Hired(OHManClass cls);
 // Null once the class is at its top level.
 const OHmanInfo* NextLevel(OHManClass cls);

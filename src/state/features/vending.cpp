@@ -103,6 +103,11 @@ void RefundLuck() {
   Game().ChangeOHPoint(std::exchange(Game().progress.currentOhPoint_VendorMachines, 0));
 }
 
+void RefundLuck(BaseInfo& baseInfo, ProgressInfo& progress) {
+  int& inMachine = progress.currentOhPoint_VendorMachines;
+  if (inMachine < DBase::SValue().ohPointLimit) baseInfo.ohPoint += std::exchange(inMachine, 0);
+}
+
 const HeartInfo* NextHeartUnlock() {
   const HeartInfo* next = nullptr;
   for (const auto& [series, row] : DBase::allSeriesUnlockConditions()) {

@@ -37,6 +37,8 @@ bool IsFull();
 void InjectLuck(int points);
 // Gives the player back all that is in the machine.
 void RefundLuck();
+// The same, in a copy of the records, unless the gauge is full: points are the player's until then.
+void RefundLuck(BaseInfo& baseInfo, ProgressInfo& progress);
 
 // The locked series that needs the fewest hearts; null when none is left.
 const HeartInfo* NextHeartUnlock();

@@ -96,6 +96,12 @@ void CheckUnlock(int type, int number) {
   std::erase_if(progress.remainedUnlocks[type], [&](int id) { return Contains(fired, id); });
 }
 
+bool IsUnlockPending(int type, int conditionID) {
+  const auto& remained = Game().progress.remainedUnlocks;
+  const auto pending = remained.find(type);
+  return pending != remained.end() && Contains(pending->second, conditionID);
+}
+
 bool CheckWindowLock(WindowType type) {
   if (!Game().progress.IsLocked(type)) return false;
   EventManager::OnSendEvent(EventCode::ShowWarningContent, FuncLockedStr(type));

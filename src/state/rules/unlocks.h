@@ -19,6 +19,8 @@ enum : int {
 namespace FunctionScript {
 
 void CheckUnlock(int type, int number);
+// A type that the table of conditions lacks has nothing pending.
+bool IsUnlockPending(int type, int conditionID);
 // True when the window is locked, in which case the player has been told why.
 bool CheckWindowLock(WindowType type);
 // The hint for a locked window. Also plays the refusal sound.

@@ -13,6 +13,7 @@
 #include "ui/collection/diy/ui_show_assembled_mh_pop_out.h"
 #include "ui/collection/gallery/ui_gallery.h"
 #include "ui/collection/hiring/ui_oh_man_window.h"
+#include "ui/collection/main_menu/ui_main_menu.h"
 #include "ui/collection/picker/ui_toy_chosen_pop_out.h"
 #include "ui/collection/room/room_acc_pop_outs.h"
 #include "ui/collection/room/ui_room_deco.h"
@@ -49,6 +50,7 @@ void AddCollectionWindows(WindowCatalogue& catalogue) {
   catalogue.AddPopOut<UIMhStory_PopOut>(WindowType::UIMHStory_PopOut, false);
   catalogue.AddPopOut<UIMhStory_PopOut>(WindowType::UIMHStory_Hidden_PopOut, true);
   catalogue.AddPopOut<UIShowUnlockBox_PopOut>(WindowType::UIShowUnlockBox_PopOut);
+  catalogue.AddWindow<UIMainMenu>(WindowType::MainMenu, "UIMainMenu");
 }
 
 }  // namespace orv

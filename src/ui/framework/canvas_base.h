@@ -13,6 +13,7 @@ namespace CanvasOrder {
 inline constexpr int kHud = 100;
 inline constexpr int kWindows = 200;
 inline constexpr int kPopOuts = 300;
+inline constexpr int kDeveloper = 350;
 inline constexpr int kTutorial = 400;
 inline constexpr int kAdvertisement = 5000;
 }  // namespace CanvasOrder

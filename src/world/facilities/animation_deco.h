@@ -1,7 +1,7 @@
 #pragma once
 
 #include "world/facilities/deco_base.h"
-#include "world/visitors/oh_man_skeleton.h"
+#include "world/visitors/oh_man_states.h"
 
 namespace orv {
 

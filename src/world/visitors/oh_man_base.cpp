@@ -26,6 +26,11 @@ void OhManBase::Build(const LayoutEntry& layout) {
   Puppet& figure = AddFigure(node, layout);
   animCtrl = &figure.GetNode().Add<OhManSkeleton>(figure);
   animCtrl->ReadClips(layout["clips"]);
+  animCtrl->ContinueWalkDelegate.handler = [this] { Release(Gait()); };
+  animCtrl->CustomAnimCompleteDelegate.handler = [this] {
+    animCtrl->RemoveCompleteDelegate(animCtrl->CustomAnimCompleteDelegate);
+    if (const Action finish = std::exchange(animFinishAct, nullptr)) finish();
+  };
 
   bubblePt = &AddPoint(node, "BubblePt", layout["bubblePt"]).Add<SpeechBubble>();
   bubblePt->Build(layout);
@@ -39,10 +44,6 @@ void OhManBase::Build(const LayoutEntry& layout) {
   sorting_ = &node.Add<SortingOrder_OhMan>();
   sorting_->animCtrl = &figure;
   sorting_->bubbleSprites = bubblePt->graphics;
-}
-
-OhManAnimationStat OhManBase::Gait() const {
-  return moveSpeed > ohManSpeed ? Run : Walk;
 }
 
 void OhManBase::TurnAlong(Vec2 heading) {
@@ -59,6 +60,7 @@ void OhManBase::WalkAlong(const std::vector<Vec2>& pts, Action finalAct) {
   PlaceAt(pts.at(0));
   PopIn(animCtrl->GetNode(), kAppearSeconds);
   moveSpeed = ohManSpeed + Random().Range(-kSpeedSpread, kSpeedSpread);
+  isHighSpd = moveSpeed > ohManSpeed;
   TurnAlong(heading_ = pts.at(1) - pts[0]);
   SwitchStat(Gait());
 
@@ -83,19 +85,20 @@ void OhManBase::WalkTo(Vec2 pt, Action finalAct) {
 }
 
 void OhManBase::SwitchStat(OhManAnimationStat stat) {
-  if (std::exchange(currentAnimState, stat) == stat) return;
-  // A clip that is cut short must not act on the end of the next one.
-  Signal<>& onComplete = animCtrl->puppet.onComplete;
-  onComplete.Clear();
-  if (stat == Jump || stat == Kan) {
-    mSequence.Pause();
-    onComplete.Add([this] { Release(Gait()); });
-  } else if (stat == HHT || stat == BBC || stat == YYY) {
-    onComplete.Add([this] {
-      if (const Action finish = std::exchange(animFinishAct, nullptr)) finish();
-    });
-  }
-  animCtrl->StartAnim(stat, moveSpeed / ohManSpeed);
+  if (stat == currentAnimState) return;
+  if (currentAnimState != Null) _stats.At(currentAnimState)->Exit(*this);
+  currentAnimState = stat;
+  if (stat != Null) _stats.At(stat)->Entry(*this);
+}
+
+void OhManBase::EnterJumpState() {
+  mSequence.Pause();
+  animCtrl->StartJumpAnim();
+}
+
+void OhManBase::EnterKanState() {
+  mSequence.Pause();
+  animCtrl->StartKanAnim();
 }
 
 void OhManBase::SetActive(bool isActive) {
@@ -103,7 +106,7 @@ void OhManBase::SetActive(bool isActive) {
   if (!isActive) {
     mSequence.Kill();
     step_.Kill();
-    currentAnimState = Null;
+    SwitchStat(Null);
   }
   GetNode().SetActive(isActive);
   SetClickingStat(OhManClickingStat::Null);
@@ -135,7 +138,7 @@ void OhManBase::Mount(Vec2 seat, int sortingOrder) {
   step_.Kill();
   PlaceAt(seat);
   sorting_->SetEnabled(false);
-  animCtrl->puppet.sortingOrder = sortingOrder;
+  animCtrl->SetSortingOrder(sortingOrder);
   animCtrl->TurnFacing(false, false);
 }
 

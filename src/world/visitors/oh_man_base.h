@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "core/const/lookup.h"
 #include "engine/motion/tween.h"
 #include "world/park_object.h"
 #include "world/visitors/oh_man_skeleton.h"
+#include "world/visitors/oh_man_states.h"
 
 namespace orv {
 
@@ -23,6 +25,26 @@ class OhManBase : public ParkObject {
  public:
   static constexpr float ohManSpeed = 1;
 
+  // One of each state, shared by every visitor.
+  static inline OhManIdleState IdleStat;
+  static inline OhManJumpState JumpStat;
+  static inline OhManWalkState WalkStat;
+  static inline OhManRunState RunStat;
+  static inline OhManKanState KanState;
+  static inline OhManHHTState HHTState;
+  static inline OhManBBCState BBCState;
+  static inline OhManYYYState YYYState;
+  static constexpr auto _stats = MakeLookup<OhManAnimationStat, OhManState*>({
+      {OhManAnimationStat::Idle, &IdleStat},
+      {OhManAnimationStat::HHT, &HHTState},
+      {OhManAnimationStat::BBC, &BBCState},
+      {OhManAnimationStat::YYY, &YYYState},
+      {OhManAnimationStat::Jump, &JumpStat},
+      {OhManAnimationStat::Walk, &WalkStat},
+      {OhManAnimationStat::Run, &RunStat},
+      {OhManAnimationStat::Kan, &KanState},
+  });
+
   void Build(const LayoutEntry& layout);
 
   OhManSkeleton* animCtrl = nullptr;
@@ -35,6 +57,7 @@ class OhManBase : public ParkObject {
 
   void WalkAlong(const std::vector<Vec2>& pts, Action finalAct);
   void WalkTo(Vec2 pt, Action finalAct);
+  // Leaves the present state and enters `stat`; Null only leaves.
   void SwitchStat(OhManAnimationStat stat);
   // Hiding it ends its route without the route's final action.
   void SetActive(bool isActive);
@@ -53,8 +76,14 @@ class OhManBase : public ParkObject {
 
   void SetClickingStat(OhManClickingStat stat);
 
+  // For the states: they pause the route and start the clip.
+  void EnterJumpState();
+  void EnterKanState();
+  // How fast a walk or a run plays.
+  float Pace() const { return moveSpeed / ohManSpeed; }
+
  private:
-  OhManAnimationStat Gait() const;
+  OhManAnimationStat Gait() const { return isHighSpd ? OhManAnimationStat::Run : OhManAnimationStat::Walk; }
   void TurnAlong(Vec2 heading);
   void PlaceAt(Vec2 pt);
   void CreatePickUp(const Node& target);
@@ -75,7 +104,8 @@ class OhManBase : public ParkObject {
   Sequence mSequence;
   Tween step_;
   float moveSpeed = ohManSpeed;
-  Vec2 heading_{0, 0};  // of the present leg of the route
+  bool isHighSpd = false;  // it runs on this walk
+  Vec2 heading_{0, 0};     // of the present leg of the route
   Vec2 playBackPos{0, 0};
   std::vector<int> playedDeco;
   bool isHeld_ = false;

@@ -7,17 +7,20 @@
 
 namespace orv {
 
-using enum OhManAnimationStat;
-
 void OhManSkeleton::ReadClips(const LayoutEntry& clips) {
-  using Named = std::pair<OhManAnimationStat, const char*>;
-  for (const auto& [stat, key] :
-       {Named{Idle, "idle"}, {Walk, "walk"}, {Run, "run"}, {Jump, "jump"}, {Kan, "look"}}) {
-    const std::vector<LayoutEntry> views = clips[key].Items(2);
-    clips_[stat] = {ClipOf(puppet, views[0]), ClipOf(puppet, views[1])};
+  using Named = std::pair<Views*, const char*>;
+  for (const auto& [views, key] : {Named{&idleAnimName, "idle"},
+                                   {&walkAnimName, "walk"},
+                                   {&runAnimName, "run"},
+                                   {&jumpAnimName, "jump"},
+                                   {&kanAnimName, "look"}}) {
+    const std::vector<LayoutEntry> both = clips[key].Items(2);
+    *views = {ClipOf(puppet, both[0]), ClipOf(puppet, both[1])};
   }
-  for (const auto& [stat, key] : {Named{HHT, "Deco_HHT"}, {BBC, "Deco_BBC"}, {YYY, "Deco_YYY"}}) {
-    clips_[stat].fill(ClipOf(puppet, clips[key]));
+  using NamedPlay = std::pair<std::string*, const char*>;
+  for (const auto& [clip, key] :
+       {NamedPlay{&HHTAnimName, "Deco_HHT"}, {&BBCAnimName, "Deco_BBC"}, {&YYYAnimName, "Deco_YYY"}}) {
+    *clip = ClipOf(puppet, clips[key]);
   }
 }
 
@@ -30,19 +33,78 @@ bool OhManSkeleton::IsNormal() const {
   return FunctionScript::IsNormalOhMan(m_Class, famous);
 }
 
+void OhManSkeleton::SetSkin(const std::string& skinName) {
+  puppet.SetSkin(skinName);
+  puppet.Switch(currentAnim);
+}
+
 void OhManSkeleton::TurnFacing(bool isRight, bool isUp) {
   isFacingRight = isRight && isUp;
   puppet.flipX = isRight && !isUp;
+  if (byFacing_) currentAnim = (*byFacing_)[isFacingRight];
   const std::string skin =
       OhManManager::famousToSkin.Find(famous).value_or(OhManManager::classToSkin.At(m_Class));
-  puppet.SetSkin(isFacingRight ? skin + OhManManager::kBackSkinSuffix : skin);
-  puppet.Switch(ClipName());
+  SetSkin(isFacingRight ? skin + OhManManager::kBackSkinSuffix : skin);
 }
 
-void OhManSkeleton::StartAnim(OhManAnimationStat stat, float pace) {
-  playing_ = stat;
-  puppet.speed = stat == Walk || stat == Run ? pace : 1;
-  puppet.Play(ClipName(), stat != Jump);
+void OhManSkeleton::SetSortingOrder(int order) {
+  puppet.sortingOrder = order;
+}
+
+void OhManSkeleton::StartIdleAnim() {
+  Start(idleAnimName, true, 1);
+}
+
+void OhManSkeleton::StartWalkAnim(float pace) {
+  Start(walkAnimName, true, pace);
+}
+
+void OhManSkeleton::StartRunAnim(float pace) {
+  Start(runAnimName, true, pace);
+}
+
+void OhManSkeleton::StartJumpAnim() {
+  Start(jumpAnimName, false, 1);
+}
+
+void OhManSkeleton::StartKanAnim() {
+  Start(kanAnimName, true, 1);
+}
+
+void OhManSkeleton::StartHHTAnim() {
+  Start(HHTAnimName);
+}
+
+void OhManSkeleton::StartBBCAnim() {
+  Start(BBCAnimName);
+}
+
+void OhManSkeleton::StartYYYAnim() {
+  Start(YYYAnimName);
+}
+
+void OhManSkeleton::Start(const Views& views, bool loop, float pace) {
+  byFacing_ = &views;
+  Play(views[isFacingRight], loop, pace);
+}
+
+void OhManSkeleton::Start(const std::string& clip) {
+  byFacing_ = nullptr;
+  Play(clip, true, 1);
+}
+
+void OhManSkeleton::Play(std::string_view clip, bool loop, float pace) {
+  currentAnim = clip;
+  puppet.speed = pace;
+  puppet.Play(clip, loop);
+}
+
+void OhManSkeleton::AddCompleteDelegate(AnimCompleteDelegate& delegate) {
+  if (delegate.id == 0) delegate.id = puppet.onComplete.Add(delegate.handler);
+}
+
+void OhManSkeleton::RemoveCompleteDelegate(AnimCompleteDelegate& delegate) {
+  puppet.onComplete.Remove(std::exchange(delegate.id, 0));
 }
 
 void OhManSkeleton::ChangeTintColor(Color tint) {

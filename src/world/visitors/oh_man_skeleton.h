@@ -1,11 +1,12 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
+#include <string_view>
 
 #include "core/enums/park_enums.h"
 #include "engine/base/color.h"
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
 namespace orv {
@@ -13,37 +14,61 @@ namespace orv {
 class LayoutEntry;
 class Puppet;
 
-// What a visitor is seen doing. Kan is looking around; the last three are the plays at the rides.
-enum class OhManAnimationStat { Null, Idle, Run, Jump, Kan, Walk, HHT, BBC, YYY };
+// A handler for the end of a clip, registered while one state lasts.
+struct AnimCompleteDelegate {
+  Action handler;
+  Signal<>::Id id = 0;  // 0 while it is not registered
+};
 
 // A visitor's looks: who it is, which way it faces, and the clip for each thing it does.
 class OhManSkeleton : public Component {
  public:
+  using Views = std::array<std::string, 2>;  // from the front, and from behind
+
   explicit OhManSkeleton(Puppet& figure) : puppet(figure) {}
   void ReadClips(const LayoutEntry& clips);
 
   Puppet& puppet;
+  bool isFacingRight = false;  // right and up, the one way that shows its back
   OHManClass m_Class = OHManClass::Null;
   int famous = 0;
-  bool isFacingRight = false;  // right and up, the one way that shows its back
+  // The visitor's resume step and play-finished step.
+  AnimCompleteDelegate ContinueWalkDelegate, CustomAnimCompleteDelegate;
+  Views walkAnimName, runAnimName, jumpAnimName, kanAnimName, idleAnimName;
+  std::string HHTAnimName, BBCAnimName, YYYAnimName;  // a play at a ride is seen from the front only
+  std::string_view currentAnim;                       // one of the names above
+
+  void SetSkin(const std::string& skinName);
+  // Turns without breaking its stride.
+  void TurnFacing(bool isRight, bool isUp);
+  void SetSortingOrder(int order);
+
+  // `pace` is how fast a walk or a run plays.
+  void StartIdleAnim();
+  void StartWalkAnim(float pace);
+  void StartRunAnim(float pace);
+  void StartJumpAnim();
+  void StartKanAnim();
+  void StartHHTAnim();
+  void StartBBCAnim();
+  void StartYYYAnim();
+
+  void AddCompleteDelegate(AnimCompleteDelegate& delegate);
+  void RemoveCompleteDelegate(AnimCompleteDelegate& delegate);
 
   void SetClass(OHManClass ohManClass);
   void SetFamous(int id) { famous = id; }
   bool IsNormal() const;
 
-  // Turns without breaking its stride.
-  void TurnFacing(bool isRight, bool isUp);
-  // `pace` is how fast a walk or a run plays.
-  void StartAnim(OhManAnimationStat stat, float pace);
-
   void ChangeTintColor(Color tint);
   void FadeToTransparent(float duration);
 
  private:
-  const std::string& ClipName() const { return clips_.at(playing_)[isFacingRight]; }
+  void Start(const Views& views, bool loop, float pace);
+  void Start(const std::string& clip);
+  void Play(std::string_view clip, bool loop, float pace);
 
-  std::map<OhManAnimationStat, std::array<std::string, 2>> clips_;  // from the front, and from behind
-  OhManAnimationStat playing_ = OhManAnimationStat::Idle;
+  const Views* byFacing_ = &idleAnimName;  // what plays now, unless it is a play at a ride
 };
 
 }  // namespace orv

@@ -46,6 +46,35 @@ TEST_F(ConstructionTest, AHouseTakesExactlyItsPricesAndThenOnlyARoof) {
   EXPECT_EQ(NextHouseLevel(2), nullptr);
 }
 
+TEST_F(ConstructionTest, AnAdvertisementMakesUpOnlyASmallShortfall) {
+  const struct {
+    int coins;
+    bool offered;
+  } cases[] = {{900, true}, {1199, true}, {841, true}, {840, false}, {800, false}, {0, false}, {1200, false}};
+  for (const auto& each : cases) {
+    coins = each.coins;
+    EXPECT_EQ(OffersTopUp(1200), each.offered) << each.coins;
+  }
+}
+
+TEST_F(ConstructionTest, ATopUpSpendsEveryCoinOnARoomLevelButBuildsNoHouseAndNoRoof) {
+  coins = 100'000;
+  EXPECT_FALSE(TopUpHouseLevel(2)) << "not built";
+  ASSERT_TRUE(BuyHouseLevel(2));
+  const MHRoomInfo& next = *NextHouseLevel(2);
+  coins = Price(next) * 9 / 10;
+  const int stars = Game().CurrentStarLvl();
+  ASSERT_TRUE(TopUpHouseLevel(2));
+  EXPECT_EQ(coins, 0);
+  EXPECT_EQ(Game().baseInfo.builtHouse.at(2).houseRoomLvl, 1);
+  EXPECT_EQ(Game().CurrentStarLvl(), stars + TruncToInt(next.starReward));
+
+  Game().baseInfo.builtHouse.at(2).houseRoomLvl = kLastPaidHouseLevel;
+  coins = 10;
+  EXPECT_FALSE(TopUpHouseLevel(2));
+  EXPECT_EQ(coins, 10);
+}
+
 TEST_F(ConstructionTest, AFacilityOpensTheNextAndGoesOnFromItsHighestLevelWhateverItsSkin) {
   const auto& levels = DBase::AllDecosByType()[1];
   coins = Price(*levels[0]) - 1;

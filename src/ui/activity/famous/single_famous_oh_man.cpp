@@ -37,6 +37,12 @@ void SingleFamousOhMan::Init() {
   lock_ = &theme::Icon(plate, "Lock", "UI/lock", 42).GetNode().At(0, 3);
 }
 
+std::vector<const FamousInfo*> SingleFamousOhMan::Gallery() {
+  std::vector<const FamousInfo*> guests = DBase::allFamous().Values();
+  guests.push_back(nullptr);
+  return guests;
+}
+
 void SingleFamousOhMan::ShowItem(const FamousInfo* info) {
   m_Info = info;
   const bool owned = info && Contains(Game().baseInfo.lootedFamousOhMan, info->famouID);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "ui/framework/parts_fwd.h"
@@ -13,6 +15,9 @@ struct FamousInfo;
 class SingleFamousOhMan : public Component {
  public:
   static constexpr Vec2 kSize{240, 310};
+
+  // Every famous visitor in table order, then the question mark.
+  static std::vector<const FamousInfo*> Gallery();
 
   void OnAttach() override { Init(); }
   // Null shows the question mark.

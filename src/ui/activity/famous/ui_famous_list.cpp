@@ -1,6 +1,5 @@
 #include "ui/activity/famous/ui_famous_list.h"
 
-#include "core/config/dbase.h"
 #include "ui/framework/theme/theme.h"
 
 namespace orv {
@@ -19,9 +18,8 @@ void UIFamousList::Build(Node& root) {
 
 void UIFamousList::OpenWindow() {
   WindowBase::OpenWindow();
-  std::vector<const FamousInfo*> guests = DBase::allFamous().Values();
-  guests.push_back(nullptr);
-  ohManList.Show(guests, [](SingleFamousOhMan& cell, const FamousInfo* guest) { cell.ShowItem(guest); });
+  ohManList.Show(SingleFamousOhMan::Gallery(),
+                 [](SingleFamousOhMan& cell, const FamousInfo* guest) { cell.ShowItem(guest); });
   scrollRect->SetOffset(0);
 }
 

@@ -29,6 +29,10 @@ void SingleItemSlot_Deco::OnAttach() {
   lockedHint = &theme::Icon(node, "LockedHint", "UI/lock", 62).GetNode();
   checkedHint =
       &theme::Icon(node, "CheckedHint", "UI/check_disc", 54).GetNode().Pin(anchor::BottomRight, {6, -6});
+  // An empty frame until it is shown a level.
+  frameImg->sprite = FunctionScript::GetItemFrameByType(ItemType::Null);
+  lockedHint->SetActive(false);
+  checkedHint->SetActive(false);
   theme::Tappable(node, [this] { OnClickBtn(); });
 }
 

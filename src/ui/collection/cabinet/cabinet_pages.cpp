@@ -98,9 +98,7 @@ void UIToyWindow_ToyWindow::Refresh(int series) {
 
 void UIToyWindow_ToyWindow::ApplyFold(int series) {
   const ToyStruct& section = toyDic.at(series);
-  for (int i = SepLineAndTitle_ExpandingList::kFoldedCount; i < section.slots.Size(); ++i) {
-    section.slots[i].GetNode().SetActive(section.head->isExpand);
-  }
+  ShowFolded(*section.head, section.slots, section.slots.Size());
 }
 
 void UIToyWindow_BadgeWindow::OnAttach() {

@@ -4,6 +4,7 @@
 #include "engine/widgets/text_field.h"
 #include "state/records/possessions.h"
 #include "ui/collection/diy/diy_scenery.h"
+#include "ui/framework/theme/fields.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/ui_sounds.h"
 #include "ui/framework/widgets/item_slot.h"
@@ -25,9 +26,8 @@ void UIDIY_AssemblePopOutWindow::OnAttach() {
     icon = &AddSlotIcon(theme::Slot(parts, "Part", theme::CycleTone(index++), 184).GetNode());
   }
 
-  Node& field = theme::Wide(theme::Surface(*frame_, "NameField", "UI/pill"), 124);
-  inputField = &field.Add<TextField>(theme::Lettering(Style::Heading), 56.0f);
-  inputField->placeholder = "点这里输入名字";
+  inputField = &theme::Field(*frame_, "NameField", "点这里输入名字", {0, 124});
+  theme::Wide(inputField->GetNode(), 124);
   inputField->maxLength = kLongestName;
   theme::Label(*frame_, "Hint", "最多12个字，起好就不能再改啦", Style::Small);
 

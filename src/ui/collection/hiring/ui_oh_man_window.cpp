@@ -1,6 +1,5 @@
 #include "ui/collection/hiring/ui_oh_man_window.h"
 
-#include "core/config/dbase.h"
 #include "state/features/hiring.h"
 #include "state/game_manager.h"
 #include "ui/activity/shop/shop_scene.h"
@@ -49,9 +48,7 @@ int UIOhManWindow::openS() const {
 void UIOhManWindow::OpenWindow() {
   WindowBase::OpenWindow();
   if (!IsOpen()) return;
-  auto classes = DBase::AllOHMans().Keys();
-  std::erase_if(classes, [](OHManClass cls) { return !Hiring::IsOffered(cls); });
-  ohManList.Show(classes, [](SingleItem_OhMan& row, OHManClass cls) { row.ShowOhManItem(cls); });
+  ohManList.Show(Hiring::Offered(), [](SingleItem_OhMan& row, OHManClass cls) { row.ShowOhManItem(cls); });
   scrollRect->SetOffset(0);
   GameManager::Instance().tutorialManager->ExcuteTutorialStepSection(kTutorialSection);
 }

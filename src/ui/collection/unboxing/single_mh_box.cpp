@@ -74,7 +74,7 @@ void SingleMHBox_OpenBox::Build(Node& parent, Node& lights) {
   animator = &mainBox->Add<Animator>();
   // Closed is the show held at its first pose.
   Choreograph(animator->AddState(kClosed));
-  Choreograph(animator->AddState("Open", kShowSeconds).OnTrigger("OpenBox").Event(kBurstTime, [this] {
+  Choreograph(animator->AddState("Open", kShowSeconds).OnTrigger("OpenBox").Event(kRevealedTime, [this] {
     controllerCallBack->CallBack();
   }));
 }

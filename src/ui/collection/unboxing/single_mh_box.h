@@ -16,7 +16,9 @@ struct MHInfo;
 // off, the toy leaps out, and its name, stars and stamp follow.
 class SingleMHBox_OpenBox {
  public:
-  static constexpr float kBurstTime = 1.5f;  // from the trigger; the relayed event comes then too
+  static constexpr float kBurstTime = 1.5f;  // from the trigger
+  // The relayed event comes once the stamp has landed, so that no tap cuts the toy's entrance short.
+  static constexpr float kRevealedTime = 3.3f;
 
   // The rays go under `lights`, so that those of one box never cover the toy of another.
   void Build(Node& parent, Node& lights);

@@ -7,6 +7,8 @@
 #include "engine/engine.h"
 #include "state/features/vending.h"
 #include "state/game_data.h"
+#include "state/save_load_manager.h"
+#include "state/saved_data.h"
 #include "ui/collection/vending/single_vending_machine.h"
 #include "ui/framework/theme/theme.h"
 
@@ -50,6 +52,11 @@ void LuckInjector::OnAttach() {
   trigger.onUp.Add([this](const PointerEvent&) { ReleaseInjectBtn(); });
   injectHighLight = &theme::Cover(button, "HighLight", "UI/highlight", Insets::All(-22));
   stream_ = &row.AddChild("Stream").At(280, 40).Add<Particles>(LuckStream());
+  // Points on their way in are still the player's until the gauge is full: a game closed or killed in the
+  // middle of a hold, which never sees its release, comes back with them.
+  SaveLoadManager::CountAsHeld(*this, [this](SavedData& saved) {
+    if (isInjecting) Vending::RefundLuck(saved.baseInfo, saved.progress);
+  });
 }
 
 void LuckInjector::LateUpdate() {

@@ -25,15 +25,12 @@ int GiftOf(int famousID) {
   return TruncToInt(DBase::allFamous()[famousID].para.at(1));
 }
 
-Action Opener(WindowType type) {
-  return [type] { EventManager::OnSendEvent(EventCode::OpenBaseWindow, {type}); };
-}
-
 }  // namespace
 
 void DynamicIcons::OnAttach() {
   theme::AsColumn(GetNode(), {.gap = 22});
-  AddButton(Merchant, "MerchantBtn", "UI/icon_merchant", "商人", Tone::Mint, Opener(WindowType::Merchant));
+  AddButton(Merchant, "MerchantBtn", "UI/icon_merchant", "商人", Tone::Mint,
+            [this] { OnClickMerchantBtn(); });
   AddButton(Train, "FamousBtn", "UI/icon_famous", "名人到访", Tone::Pink, [this] { OnClickFamousBtn(); });
   AddButton(FashionMan, "FashionManBtn", "UI/icon_dealer", "潮玩达人", Tone::Orange,
             [this] { OnClickFashionMan(); });
@@ -49,7 +46,7 @@ void DynamicIcons::OnAttach() {
       .AnchorTo(anchor::TopRight, {-14, -20})
       .Rotated(-10);
 
-  AddButton(Rate, "RateBtn", "UI/icon_rate", "评级", Tone::Butter, Opener(WindowType::UIRate));
+  AddButton(Rate, "RateBtn", "UI/icon_rate", "评级", Tone::Butter, [this] { OnClickRateBtn(); });
   rateTimer_ = &theme::Countdown(*allBtns[Rate], "Timer");
   rateTimer_->GetNode().Scaled(0.85f);
 }
@@ -64,6 +61,14 @@ TextButton& DynamicIcons::AddButton(OnScreenDynamicBtn type, const std::string& 
   TextButton& button = theme::Haloed(theme::RoundButton(pack, name, icon, caption, tone, std::move(onClick)));
   theme::Sway(button.icon->GetNode(), 6, 1.5f + 0.1f * static_cast<float>(type));
   return button;
+}
+
+void DynamicIcons::OnClickMerchantBtn() {
+  EventManager::OnSendEvent(EventCode::OpenBaseWindow, {WindowType::Merchant});
+}
+
+void DynamicIcons::OnClickRateBtn() {
+  EventManager::OnSendEvent(EventCode::OpenBaseWindow, {WindowType::UIRate});
 }
 
 void DynamicIcons::Init() {

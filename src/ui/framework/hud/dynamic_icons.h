@@ -17,6 +17,8 @@ class DynamicIcons : public MonoBase {
   void OnAttach() override;
   void Init() override;
 
+  void OnClickMerchantBtn();
+  void OnClickRateBtn();
   void OnClickFamousBtn();
   void OnClickFashionMan();
   void OnClickTorvish();

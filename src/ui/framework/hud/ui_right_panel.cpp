@@ -16,6 +16,7 @@ constexpr float kArrowRoom = 76;
 
 struct Feature {
   WindowType type;
+  void (UIRightPanel::*onClick)();
   const char* node;
   const char* icon;
   const char* caption;
@@ -23,13 +24,16 @@ struct Feature {
 };
 
 constexpr Feature kFeatures[] = {
-    {WindowType::Gallery, "GalleryBtn", "UI/icon_gallery", "图鉴", Tone::Butter},
-    {WindowType::Travel, "TravelBtn", "UI/icon_travel", "旅行", Tone::Sky},
-    {WindowType::UISell, "SellBtn", "UI/icon_sell", "寄售", Tone::Pink},
-    {WindowType::UIGacha, "GachaBtn", "UI/icon_gacha", "扭蛋", Tone::Mint},
-    {WindowType::Collections, "CollectionBtn", "UI/icon_collections", "收藏品", Tone::Leaf},
-    {WindowType::DIY, "DIYBtn", "UI/icon_diy", "工坊", Tone::Lilac},
-    {WindowType::OhManWindow, "OhManBtn", "UI/icon_staff", "招募", Tone::Orange},
+    {WindowType::Gallery, &UIRightPanel::OnClickGalleryBtn, "GalleryBtn", "UI/icon_gallery", "图鉴",
+     Tone::Butter},
+    {WindowType::Travel, &UIRightPanel::OnClickTravelBtn, "TravelBtn", "UI/icon_travel", "旅行", Tone::Sky},
+    {WindowType::UISell, &UIRightPanel::OnClickSellBtn, "SellBtn", "UI/icon_sell", "寄售", Tone::Pink},
+    {WindowType::UIGacha, &UIRightPanel::OnClickGachaBtn, "GachaBtn", "UI/icon_gacha", "扭蛋", Tone::Mint},
+    {WindowType::Collections, &UIRightPanel::OnClickCollectionBtn, "CollectionBtn", "UI/icon_collections",
+     "收藏品", Tone::Leaf},
+    {WindowType::DIY, &UIRightPanel::OnClickDIYBtn, "DIYBtn", "UI/icon_diy", "工坊", Tone::Lilac},
+    {WindowType::OhManWindow, &UIRightPanel::OnClickOhManBtn, "OhManBtn", "UI/icon_staff", "招募",
+     Tone::Orange},
 };
 
 // The features whose news shows on the arrow while they are folded away.
@@ -53,9 +57,7 @@ void UIRightPanel::Build(Node& root) {
 
   Node& pocket = theme::Column(*frame, "Pocket", {.padding = {.top = 14}}).Pin(anchor::Top, {-1, 0});
   for (const Feature& feature : kFeatures) {
-    const auto open = [type = feature.type] {
-      if (!FunctionScript::CheckWindowLock(type)) Open(type);
-    };
+    const auto open = [this, onClick = feature.onClick] { (this->*onClick)(); };
     Node& button =
         theme::RoundButton(pocket, feature.node, feature.icon, feature.caption, feature.tone, open).GetNode();
     // Wrenches fly to their button even while it is hidden and so not laid out.
@@ -111,6 +113,39 @@ void UIRightPanel::OnUnlock(WindowType type) {
   for (size_t i = 1; i < btns.size(); ++i) FadeIn(*btns[i].group, 0.2f);
   SetExpanded(true);
   PlayUnlockHint(*unlocked->button);
+}
+
+// A locked feature answers with the message that says so.
+void UIRightPanel::OpenUnlocked(WindowType type) {
+  if (!FunctionScript::CheckWindowLock(type)) Open(type);
+}
+
+void UIRightPanel::OnClickGalleryBtn() {
+  OpenUnlocked(WindowType::Gallery);
+}
+
+void UIRightPanel::OnClickTravelBtn() {
+  OpenUnlocked(WindowType::Travel);
+}
+
+void UIRightPanel::OnClickSellBtn() {
+  OpenUnlocked(WindowType::UISell);
+}
+
+void UIRightPanel::OnClickGachaBtn() {
+  OpenUnlocked(WindowType::UIGacha);
+}
+
+void UIRightPanel::OnClickCollectionBtn() {
+  OpenUnlocked(WindowType::Collections);
+}
+
+void UIRightPanel::OnClickDIYBtn() {
+  OpenUnlocked(WindowType::DIY);
+}
+
+void UIRightPanel::OnClickOhManBtn() {
+  OpenUnlocked(WindowType::OhManWindow);
 }
 
 void UIRightPanel::OnClickExpand() {

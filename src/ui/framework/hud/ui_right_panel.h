@@ -15,6 +15,13 @@ class UIRightPanel : public HudPanel {
   void Build(Node& root) override;
   void Init() override;
   void OnClickExpand();
+  void OnClickGalleryBtn();
+  void OnClickTravelBtn();
+  void OnClickSellBtn();
+  void OnClickGachaBtn();
+  void OnClickCollectionBtn();
+  void OnClickDIYBtn();
+  void OnClickOhManBtn();
 
  private:
   struct Launcher {
@@ -23,6 +30,7 @@ class UIRightPanel : public HudPanel {
     Group* group;
   };
 
+  static void OpenUnlocked(WindowType type);
   float UnfoldedHeight() const;
   void SetExpanded(bool expanded);
   void UpdateFoldRedDot();

@@ -21,9 +21,8 @@ void UIRefillSpdUpBtn_PopOut::Build(Node& root) {
   theme::Rays(stage, "Rays", 400, theme::ColorOf(Tone::Butter)).GetNode().At(0, 30);
   theme::Bob(theme::Icon(stage, "Icon", "UI/icon_speed", 240).GetNode().At(0, 44));
   theme::Sparkles(stage, "Sparkles", {600, 320});
-  ProgressBar& bar = theme::Bar(stage, "Bar", {460, 52}, Tone::Butter);
-  bar.Set(1.0f);
-  theme::Icon(bar.GetNode().At(0, -122), "Bolt", "UI/bolt", 96).GetNode().AnchorTo(anchor::Left);
+  bar_ = &theme::Bar(stage, "Bar", {460, 52}, Tone::Butter);
+  theme::Icon(bar_->GetNode().At(0, -122), "Bolt", "UI/bolt", 96).GetNode().AnchorTo(anchor::Left);
   theme::Paragraph(*bg, "Hint", "看一段视频就能充满能量，\n让乐园继续三倍速运转！");
   theme::AdButton(*bg, "AdBtn", "立即充满", [this] { WatchADRefill(); }, {420, 124});
 }
@@ -34,6 +33,8 @@ int UIRefillSpdUpBtn_PopOut::openS() const {
 
 void UIRefillSpdUpBtn_PopOut::OpenWindow() {
   PopOutWindow::OpenWindow();
+  // The bar tells the truth: what is left, which is nothing when the button ran dry.
+  bar_->Set(Game().progress.SpdUpBtnEnergy);
   UserAnalyticsSystem::Event(UserAnalyticsSystem::Event_show_button, AdSource());
 }
 

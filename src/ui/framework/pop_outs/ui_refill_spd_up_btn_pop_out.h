@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/framework/parts_fwd.h"
 #include "ui/framework/pop_out_window.h"
 
 namespace orv {
@@ -13,6 +14,9 @@ class UIRefillSpdUpBtn_PopOut : public PopOut<> {
 
   void WatchADRefill();
   void Refill();
+
+ private:
+  ProgressBar* bar_ = nullptr;
 };
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/signal.h"
@@ -27,5 +28,13 @@ class SepLineAndTitle_ExpandingList : public Component {
  private:
   void SetArrow();
 };
+
+// Shows the first `count` items, only the first few of them while the header is folded, and hides the rest.
+template <class Items>
+void ShowFolded(const SepLineAndTitle_ExpandingList& head, const Items& items, int count) {
+  const int shown = head.isExpand ? count : std::min(count, SepLineAndTitle_ExpandingList::kFoldedCount);
+  int index = 0;
+  for (const auto& item : items) item->GetNode().SetActive(index++ < shown);
+}
 
 }  // namespace orv

@@ -83,16 +83,24 @@ void TabsPack_TuneFrame::OnChooseTab(SingleTabTemplate& tab, bool isNeedSound) {
 
 namespace theme {
 
-SingleTabTemplate& Tab(TabWindow& strip, const TabLook& look, Vec2 size) {
-  Image& frame = Picture(strip.GetNode(), look.name, "UI/tab_off", size);
+SingleTabTemplate& LooseTab(Node& parent, const TabLook& look, Vec2 size,
+                            const std::function<SingleTabTemplate&(Node&)>& attach) {
+  Image& frame = Picture(parent, look.name, "UI/tab_off", size);
   Node& node = AsRow(frame.GetNode(), {.gap = 8, .padding = {.bottom = 12}});
-  auto& tab = node.Add<SingleTabTemplate>();
+  SingleTabTemplate& tab = attach(node);
   tab.tabFrameImg = &frame;
   tab.tabImg = &Icon(node, "Icon", look.icon, size.y * (look.label.empty() ? 0.76f : 0.62f));
   tab.tabImg->GetNode().SetActive(!look.icon.empty() || look.label.empty());
   tab.tabTxt = &Label(node, "Text", look.label, Style::Light);
   tab.tabTxt->GetNode().SetActive(!look.label.empty());
   Tappable(node, [&tab] { tab.OnClick(); });
+  return tab;
+}
+
+SingleTabTemplate& Tab(TabWindow& strip, const TabLook& look, Vec2 size) {
+  SingleTabTemplate& tab = LooseTab(strip.GetNode(), look, size, [](Node& node) -> SingleTabTemplate& {
+    return node.Add<SingleTabTemplate>();
+  });
   strip.tabList.push_back(&tab);
   return tab;
 }

@@ -79,6 +79,9 @@ struct TabLook {
 
 inline constexpr Vec2 kTab{270, 104};
 
+// A tab that belongs to no strip; `attach` adds its component to the tab's node.
+SingleTabTemplate& LooseTab(Node& parent, const TabLook& look, Vec2 size,
+                            const std::function<SingleTabTemplate&(Node&)>& attach);
 // One tab under the strip's node, added to its list.
 SingleTabTemplate& Tab(TabWindow& strip, const TabLook& look, Vec2 size = kTab);
 // A row of tabs.
