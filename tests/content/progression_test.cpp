@@ -33,10 +33,14 @@ bool Is(const TaskInfo& task, int type, int target, int value) {
   return task.taskType == type && task.taskTarget == target && task.value == value;
 }
 
-bool Precedes(const TaskInfo& task, int type, int target, int value = 1) {
+Rows<TaskInfo> Earlier(const TaskInfo& task) {
   Rows<TaskInfo> earlier = TaskSequence();
   earlier.resize(PlaceOf(task.id));
-  return Count(earlier, [=](auto& other) { return Is(other, type, target, value); }) > 0;
+  return earlier;
+}
+
+bool Precedes(const TaskInfo& task, int type, int target, int value = 1) {
+  return Count(Earlier(task), [=](auto& other) { return Is(other, type, target, value); }) > 0;
 }
 
 void CheckHouseTask(const TaskInfo& task, int level) {
@@ -46,9 +50,14 @@ void CheckHouseTask(const TaskInfo& task, int level) {
   REQUIRE(series != kFamousSeries && (level < kRoofLevel || series == 1));
   if (level > 1) REQUIRE(Precedes(task, TaskType::HouseLevel, series, level - 1));
   if (level > 0) REQUIRE(Precedes(task, TaskType::BuildHouse, series));
-  // While hearts are short, the task that earns them holds a slot.
+  // While hearts are short, the task that earns them holds a slot. A triple draw counts its repeated picks
+  // but pays hearts only for its three boxes, so that task asks for a few draws more than the hearts needed.
   const HeartInfo* hearts = allSeriesUnlockConditions().Find(series);
-  REQUIRE(!hearts || Precedes(task, TaskType::Draws, 0, hearts->number));
+  const auto earnsThem = [hearts](const TaskInfo& other) {
+    return other.taskType == TaskType::Draws && other.value > hearts->number &&
+           other.value <= hearts->number + std::max(2, hearts->number / 20);
+  };
+  REQUIRE(!hearts || Count(Earlier(task), earnsThem) > 0);
 }
 
 void CheckFacilityTask(const TaskInfo& task) {

@@ -60,7 +60,8 @@ TEST_F(RobotTest, TheFirstCycleGivesThreeHundredTicketsAndDrawsThreeBoxes) {
 TEST_F(RobotTest, TheTrainPaysEveryTenthCycleUpToItsDailyRunsAndNothingElseEarns) {
   Quiet({});
   int runs = 0;
-  for (int cycle = 1; cycle <= 100; ++cycle) {
+  // Two tens of cycles more than the runs need, so that the limit shows.
+  for (int cycle = 1; cycle <= 10 * (DBase::SValue().ticketTimes + 2); ++cycle) {
     const std::string line = Cycle();
     EXPECT_THAT(line, Not(HasSubstr("获得门票金币")));
     if (line.find("获得电车盲盒券") != std::string::npos) {

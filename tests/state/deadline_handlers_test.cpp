@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/const/deadlines.h"
+#include "state/features/timed_buildings.h"
 #include "state/rules/deadlines.h"
 #include "state/saved_data.h"
 #include "tests/state/rules_fixture.h"
@@ -70,8 +71,17 @@ TEST_F(Handlers, OneOffDeadlinesShowTheirButtonOrFinishTheirBuilding) {
   for (int building = 1; building <= 8; ++building) {
     Fire(Deadline::TimedBuildingKey(building));
     EXPECT_EQ(screen.calls.back(), "built " + std::to_string(building));
+    EXPECT_TRUE(TimedBuildings::IsBuilt(building));
+    // The famous house calls its first guest at once.
+    if (building == 7) {
+      EXPECT_TRUE(Deadline::IsArmed(TEvent_FamousEvent));
+    }
   }
-  EXPECT_EQ(progress.impromptuEvents.size(), 1u);  // Only the daily reset.
+  // The staff house opens hiring, and the store the merchant, who restocks on a deadline of his own.
+  EXPECT_FALSE(progress.IsLocked(WindowType::OhManWindow));
+  EXPECT_FALSE(progress.IsLocked(WindowType::Merchant));
+  EXPECT_TRUE(Deadline::IsArmed(TEvent_ActiveMechant));
+  EXPECT_EQ(progress.impromptuEvents.size(), 2u);  // and the daily reset
 }
 
 TEST_F(Handlers, TakingsFlyFromTheGateUnlessAWindowIsOpen) {

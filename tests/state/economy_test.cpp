@@ -154,6 +154,19 @@ TEST_F(Economy, ScaledRewardsFollowTheirCurves) {
   EXPECT_EQ(GetPlayNum(), 8);
 }
 
+TEST_F(Economy, TimeAwayEarnsAShareOfProductionUpToItsCap) {
+  values.OfflineStart = 120;
+  values.OfflineMax = 7200;
+  values.offlineGoldRatio = 0.5f;
+  values.goldCD = 10;
+  EXPECT_EQ(GetOfflineCoins(3600), 0) << "an empty park earns nothing";
+  game.BuildHouse(1);
+  ASSERT_FLOAT_EQ(GetRewardCoinPerSec(), 1);
+  for (const auto& [away, coins] :
+       {std::pair{-5, 0}, {119, 0}, {120, 60}, {3600, 1800}, {7200, 3600}, {90000, 3600}})
+    EXPECT_EQ(GetOfflineCoins(away), coins) << away << " seconds away";
+}
+
 TEST_F(Economy, PlotMarksFollowLocksAndCoins) {
   manager.CheckSingleHouseMark(1);
   EXPECT_EQ(screen.houseMarks[1], PlotMark::Lock);

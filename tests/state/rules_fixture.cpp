@@ -56,6 +56,8 @@ void AddProgression(Tables& tables) {
   tables.Add(UnlockConditionInfo{.id = 29, .type = 23, .amount = 5});
   tables.Add(UnlockConditionInfo{.id = 32, .type = 24, .amount = 5});
   tables.Add(UnlockConditionInfo{.id = 41, .type = 7, .amount = 1});
+  for (int id = 1; id <= TimedBuidingProgress::kCount; ++id)
+    tables.Add(TimedBuildingInfo{.id = id, .name = "小屋", .buildTime = 60, .price = 100});
   tables.Add(AchievInfo{.achieveType = 4, .area = 1, .number = 1});
   tables.Add(AchievInfo{.achieveType = 4, .area = 2, .number = 3});
   for (int level = 1; level <= 9; ++level) tables.Add(RateInfo{.id = level});

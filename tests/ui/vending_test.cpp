@@ -64,9 +64,10 @@ TEST_F(VendingWindowTest, ReopeningDuringADrawDeliversItOnce) {
 
 TEST_F(VendingWindowTest, TheLastSeriesIsAnnouncedThoughTheBarGoes) {
   Game().progress.lockedMHSeries = {4};
-  Game().baseInfo.heart = 9;
+  const int needed = DBase::allSeriesUnlockConditions()[4].number;
+  Game().baseInfo.heart = needed - 1;
   OpenMachine();
-  EXPECT_FLOAT_EQ(At("HeartProgress/Fill").Get<Image>()->fillAmount, 0.9f);
+  EXPECT_FLOAT_EQ(At("HeartProgress/Fill").Get<Image>()->fillAmount, static_cast<float>(needed - 1) / needed);
   Game().ChangeHeart(1);
   At("Machine").Get<SingleVendingMachine>()->UpdateUnlockSeries(true);
   Pass(0.5f);

@@ -1,10 +1,15 @@
 #include "state/features/timed_buildings.h"
 
 #include "core/config/dbase.h"
+#include "core/const/deadlines.h"
+#include "core/events/event_manager.h"
 #include "core/helpers/containers.h"
+#include "core/services/user_analytics_system.h"
 #include "state/game_data.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/payments.h"
+#include "state/rules/tasks.h"
+#include "state/rules/unlocks.h"
 
 namespace orv {
 
@@ -24,6 +29,39 @@ const TimedBuildingInfo* TimedBuildings::MissingPrerequisite(const TimedBuilding
 
 bool TimedBuildings::Pay(const TimedBuildingInfo& building) {
   return Payments::TrySpendCoins(Price(building), "建造时间建筑");
+}
+
+namespace {
+
+constexpr int kStaffHouse = 1;
+constexpr int kFamousHouse = 7;
+
+TimedBuidingState& SavedStat(int buildingIndex) {
+  TimedBuidingProgress& progress = Game().progress.timedBuildingProgress[buildingIndex];
+  progress.buildingIndex = buildingIndex;
+  return progress.buildingStat;
+}
+
+}  // namespace
+
+void TimedBuildings::StartWork(int buildingIndex) {
+  using namespace UserAnalyticsSystem;
+  SavedStat(buildingIndex) = TimedBuidingState::Building;
+  Deadline::ArmIn(Deadline::TimedBuildingKey(buildingIndex),
+                  TimeSpan::FromSeconds(DBase::allTimedBuildings()[buildingIndex].buildTime));
+  Event(Event_Build_TimeBuiding, {{Property_id, buildingIndex}});
+  FunctionScript::TryFinishTask(TaskType::TimedBuilding, buildingIndex, 1);
+}
+
+void TimedBuildings::FinishWork(int buildingIndex) {
+  using namespace UserAnalyticsSystem;
+  SavedStat(buildingIndex) = TimedBuidingState::Built;
+  FunctionScript::CheckUnlock(UnlockType::BuildingFinished, buildingIndex);
+  if (buildingIndex == kStaffHouse) Game().progress.UnlockWindow(WindowType::OhManWindow);
+  if (buildingIndex == kFamousHouse) Deadline::ArmIn(Const::TEvent_FamousEvent, {});
+  Event(Event_Finish_TimeBuiding, {{Property_id, buildingIndex}});
+  EventManager::OnSendEvent(EventCode::TopHintMsg_UI,
+                            DBase::allTimedBuildings()[buildingIndex].name + "建造完成");
 }
 
 void TimedBuildings::Hurry(int buildingIndex) {

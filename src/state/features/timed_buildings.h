@@ -16,6 +16,10 @@ bool IsBuilt(int buildingIndex);
 const TimedBuildingInfo* MissingPrerequisite(const TimedBuildingInfo& building);
 // Takes the price. False, and nothing changes, when the coins are short.
 bool Pay(const TimedBuildingInfo& building);
+// Starts the work on a building that is paid for, and counts it for the tasks.
+void StartWork(int buildingIndex);
+// The time is up: the building stands and opens what it opens. The park shows it afterwards.
+void FinishWork(int buildingIndex);
 // The reward of one video. Does nothing unless the building is under construction.
 void Hurry(int buildingIndex);
 

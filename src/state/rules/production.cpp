@@ -94,6 +94,13 @@ int GetOfflineTimeToInt(TimeType type) {
   return TruncToInt(type == TimeType::Second ? away.TotalSeconds() : away.TotalMinutes());
 }
 
+int GetOfflineCoins(int awaySeconds) {
+  const SValue& values = DBase::SValue();
+  const int counted = std::clamp(awaySeconds, 0, values.OfflineMax);
+  if (counted < values.OfflineStart) return 0;
+  return RoundToInt(values.offlineGoldRatio * static_cast<float>(counted) * GetRewardCoinPerSec());
+}
+
 int GetAPopOutADTicket() {
   const auto perRun = static_cast<float>(GetTotalRoomMhTicketProduct());
   return RoundToInt(

@@ -15,6 +15,8 @@ float GetTrainCD();
 float GetRewardCoinPerSec();
 // Whole units of time since the last save.
 int GetOfflineTimeToInt(TimeType type);
+// What time away earns, before a video doubles it: nothing below `OfflineStart`, and at most `OfflineMax`.
+int GetOfflineCoins(int awaySeconds);
 // The tickets of the advertisement offer.
 int GetAPopOutADTicket();
 // The coins a visitor drops after one play at a facility.

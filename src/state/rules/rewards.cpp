@@ -4,6 +4,7 @@
 #include "core/events/event_manager.h"
 #include "core/helpers/random_picks.h"
 #include "state/game_data.h"
+#include "state/rules/items.h"
 #include "state/rules/pickers.h"
 
 namespace orv::Rewards {
@@ -27,6 +28,23 @@ int& AmountOf(CollectReward2Args& bundle, ItemType type, int id) {
 }
 
 }  // namespace
+
+void ForEachWithID(const CollectReward2Args& bundle,
+                   const std::function<void(ItemType, int id, int count)>& visit) {
+  for (const auto& [id, count] : bundle.rewardCollectionShards) visit(ItemType::CollectionShards, id, count);
+  for (const auto& [id, count] : bundle.rewardCollection) visit(ItemType::Collection, id, count);
+  for (const auto& [id, count] : bundle.bodyParts) visit(ItemType::BodyPart, id, count);
+  for (const auto& [id, count] : bundle.mhBadge) visit(ItemType::Badge, id, count);
+  for (const auto& [id, count] : bundle.mhToy) visit(ItemType::MH, id, count);
+}
+
+void Grant(const CollectReward2Args& bundle, Vec2 from) {
+  for (const auto& [type, count] : bundle.rewardItems)
+    FunctionScript::ChangeItem(type, count, from, bundle.source);
+  ForEachWithID(bundle, [&](ItemType type, int id, int count) {
+    FunctionScript::ChangeItem(type, count, bundle.source, id);
+  });
+}
 
 void Add(CollectReward2Args& bundle, ItemType type, int number, int id) {
   AmountOf(bundle, type, id) += number;

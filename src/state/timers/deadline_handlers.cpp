@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/engine.h"
 #include "state/features/collector_rating.h"
+#include "state/features/timed_buildings.h"
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/handler_registry.h"
@@ -196,7 +197,10 @@ using UnlistMHTimer1 = UnlistMHTimer<1>;
 template <int Index>
 struct TimedBuildingTimer : TimerFuncBase {
   std::string title() const override { return Deadline::TimedBuildingKey(Index); }
-  void Excute(const FixTimeEvent&) const override { Manager().worldManager->OnHouseBuildOver(Index); }
+  void Excute(const FixTimeEvent&) const override {
+    TimedBuildings::FinishWork(Index);
+    Manager().worldManager->OnHouseBuildOver(Index);
+  }
 };
 using TimedBuildingTimer1 = TimedBuildingTimer<1>;
 using TimedBuildingTimer2 = TimedBuildingTimer<2>;

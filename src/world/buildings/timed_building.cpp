@@ -2,13 +2,11 @@
 
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
-#include "core/services/user_analytics_system.h"
 #include "core/time/game_time.h"
 #include "engine/motion/particles.h"
+#include "state/features/timed_buildings.h"
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
-#include "state/rules/tasks.h"
-#include "state/rules/unlocks.h"
 #include "world/camera_move.h"
 #include "world/park_sounds.h"
 #include "world/scene/effects.h"
@@ -26,8 +24,6 @@ constexpr int kSmokeOffset = 2;
 constexpr float kGrowSeconds = 0.5f;
 
 }  // namespace
-
-using namespace UserAnalyticsSystem;
 
 void TimedBuilding::Build(const LayoutEntry& layout) {
   Node& node = GetNode();
@@ -84,23 +80,15 @@ void TimedBuilding::ShowBuildingTimer(DateTime now) {
 
 void TimedBuilding::BuildHouse() {
   FunctionScript::PlaySAM(ParkSound::Build);
-  SavedStat() = TimedBuidingState::Building;
-  Deadline::ArmIn(TheEventName(), TimeSpan::FromSeconds(DBase::allTimedBuildings()[buildingIndex].buildTime));
+  TimedBuildings::StartWork(buildingIndex);
   SetBuilding(TimedBuidingState::Building);
   PopIn(*scaffold_, kGrowSeconds);
-  Event(Event_Build_TimeBuiding, {{Property_id, buildingIndex}});
-  FunctionScript::TryFinishTask(TaskType::TimedBuilding, buildingIndex, 1);
 }
 
 void TimedBuilding::OnHouseBuildOver() {
   Celebrate(Position());
-  SavedStat() = TimedBuidingState::Built;
   SetBuilding(TimedBuidingState::Built);
   PopIn(houseSprite->GetNode(), kGrowSeconds);
-  FunctionScript::CheckUnlock(UnlockType::BuildingFinished, buildingIndex);
-  Event(Event_Finish_TimeBuiding, {{Property_id, buildingIndex}});
-  EventManager::OnSendEvent(EventCode::TopHintMsg_UI,
-                            DBase::allTimedBuildings()[buildingIndex].name + "建造完成");
 }
 
 void TimedBuilding::UponClickOnBuilding() {

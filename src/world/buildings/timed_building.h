@@ -29,7 +29,8 @@ class TimedBuilding : public ParkObject {
   void ShowBuildingTimer(DateTime now);
   // Starts construction; the price is already paid.
   void BuildHouse();
-  virtual void OnHouseBuildOver();
+  // Shows the building standing; the rules have already opened what it opens.
+  void OnHouseBuildOver();
   void UponClickOnBuilding();
 
  protected:

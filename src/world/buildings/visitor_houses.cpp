@@ -1,11 +1,9 @@
 #include "world/buildings/visitor_houses.h"
 
 #include "core/audio/play_sam.h"
-#include "core/const/deadlines.h"
 #include "core/effects/vfx_manager.h"
 #include "engine/motion/animator.h"
 #include "state/game_manager.h"
-#include "state/rules/deadlines.h"
 #include "world/park_sounds.h"
 #include "world/scene/effects.h"
 #include "world/scene/pieces.h"
@@ -50,19 +48,9 @@ void DoorBuilding::OpenCollider() {
   houseCollider->SetEnabled(true);
 }
 
-void OhManHouse::OnHouseBuildOver() {
-  TimedBuilding::OnHouseBuildOver();
-  Game().progress.UnlockWindow(WindowType::OhManWindow);
-}
-
 void OhManHouse::CreateOhMan() {
   Park().ohManManager->SpawnRecruitOhMan(Park()._routeManager->GetRecruitRoute(), /*isFamous=*/false,
                                          ohManType);
-}
-
-void FamousHouse::OnHouseBuildOver() {
-  TimedBuilding::OnHouseBuildOver();
-  Deadline::ArmIn(Const::TEvent_FamousEvent, {});
 }
 
 void FamousHouse::SpawnOhMan(int ohManID) {

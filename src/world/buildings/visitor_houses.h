@@ -28,7 +28,6 @@ class DoorBuilding : public TimedBuilding {
 // Where newly hired staff step into the park.
 class OhManHouse : public DoorBuilding {
  public:
-  void OnHouseBuildOver() override;
   void SpawnOhMan(int ohManClass) { OpenDoor(ohManClass); }
 
  private:
@@ -38,8 +37,6 @@ class OhManHouse : public DoorBuilding {
 // Presents a famous visitor in a spotlight, who waits there until the player receives or dismisses them.
 class FamousHouse : public DoorBuilding {
  public:
-  void OnHouseBuildOver() override;
-
   // From SpawnOhMan until the player's answer. Ask before locking the camera or picking the next guest.
   bool IsPresenting() const { return presenting_; }
   // Does nothing during a presentation.

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -15,6 +16,7 @@ constexpr std::string_view kOptionsLine = "# options:";
 struct DriverOptions {
   LaunchOptions launch{.now = "2030-01-01T10:00:00", .seed = 1};
   std::string notch = "0";
+  std::string from;
   std::string script;
 
   std::optional<int> Parse(const std::vector<const char*>& words) {
@@ -22,6 +24,7 @@ struct DriverOptions {
                               "Plays the game off screen, from a script", launch,
                               {{"--now", "Local time to start at, like " + launch.now, &launch.now},
                                {"--notch", "Pixels that a notch hides at the top", &notch},
+                               {"--from", "A data folder to play on a fresh copy of", &from},
                                {"script", "File of commands; standard input without one", &script}});
   }
 
@@ -90,7 +93,12 @@ int RunDriver(int argc, const char* const* argv, const DrivenGame& game) {
     std::ifstream file;
     if (const auto status = ParseOptions({argv, argv + argc}, options, file)) return *status;
     std::optional<TemporaryFolder> fresh;
+    if (!options.from.empty() && !options.launch.dataDir.empty())
+      throw std::runtime_error("--from and --data-dir exclude each other");
     if (options.launch.dataDir.empty()) options.launch.dataDir = fresh.emplace().Path();
+    // A kept save stays as it is, whatever the script does to its copy.
+    if (!options.from.empty())
+      std::filesystem::copy(options.from, options.launch.dataDir, std::filesystem::copy_options::recursive);
     const FolderLock lock(options.launch.dataDir);
     Play(options.FromFile() ? file : std::cin, options, game);
     return EXIT_SUCCESS;

@@ -54,8 +54,7 @@ void UIOffline_PopOut::OpenWindow() {
     if (!unclaimed) CloseWindowSilently();
     return;
   }
-  const int earned =
-      RoundToInt(tuning.offlineGoldRatio * static_cast<float>(secs) * FunctionScript::GetRewardCoinPerSec());
+  const int earned = FunctionScript::GetOfflineCoins(secs);
   if (earned == 0) {
     if (!unclaimed) CloseWindow();
     return;

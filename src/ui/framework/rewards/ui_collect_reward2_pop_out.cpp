@@ -6,7 +6,7 @@
 #include "core/helpers/text_helpers.h"
 #include "engine/scene/scene.h"
 #include "state/game_manager.h"
-#include "state/rules/items.h"
+#include "state/rules/rewards.h"
 #include "state/save_load_manager.h"
 #include "ui/framework/rewards/ui_anim_reward2_pop_out.h"
 #include "ui/framework/theme/theme.h"
@@ -22,16 +22,6 @@ struct TutorialStep {
 };
 // Every step of the tutorial that waits for a reward to be taken.
 constexpr TutorialStep kWaitingSteps[] = {{0, 0}, {0, 4}, {1, 4}, {2, 4}, {5, 0}, {0, 6}};
-
-// Visits the rewards that have an id, in the order in which they are shown and granted.
-void ForEachWithID(const CollectReward2Args& bundle,
-                   const std::function<void(ItemType, int id, int count)>& visit) {
-  for (const auto& [id, count] : bundle.rewardCollectionShards) visit(ItemType::CollectionShards, id, count);
-  for (const auto& [id, count] : bundle.rewardCollection) visit(ItemType::Collection, id, count);
-  for (const auto& [id, count] : bundle.bodyParts) visit(ItemType::BodyPart, id, count);
-  for (const auto& [id, count] : bundle.mhBadge) visit(ItemType::Badge, id, count);
-  for (const auto& [id, count] : bundle.mhToy) visit(ItemType::MH, id, count);
-}
 
 std::string KindName(ItemType type) {
   return Const::itemTypeToItemName.Find(type).value_or("");
@@ -117,7 +107,8 @@ int UICollectReward2_PopOut::FillSlots() {
     slot.ShowName(AllExtension::ToLocal(name));
   };
   for (const auto& [type, count] : data->rewardItems) show(type, 0, count, KindName(type));
-  ForEachWithID(*data, [&](ItemType type, int id, int count) { show(type, id, count, NameOf(type, id)); });
+  Rewards::ForEachWithID(*data,
+                         [&](ItemType type, int id, int count) { show(type, id, count, NameOf(type, id)); });
   return filled;
 }
 
@@ -129,12 +120,7 @@ void UICollectReward2_PopOut::CloseWindow() {
 void UICollectReward2_PopOut::Grant(Report report) {
   const std::optional<CollectReward2Args> bundle = std::exchange(data, std::nullopt);
   if (!bundle) return;
-  for (const auto& [type, count] : bundle->rewardItems) {
-    FunctionScript::ChangeItem(type, count, GetNode().WorldPosition(), bundle->source);
-  }
-  ForEachWithID(*bundle, [&](ItemType type, int id, int count) {
-    FunctionScript::ChangeItem(type, count, bundle->source, id);
-  });
+  Rewards::Grant(*bundle, GetNode().WorldPosition());
   if (report == Report::ToTutorial) {
     for (const auto [index, section] : kWaitingSteps) {
       GameManager::Instance().tutorialManager->TryExcuteTutorialStep(index, section);
