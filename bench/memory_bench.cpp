@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/sprite_library.h"
 #include "tests/support/virtual_clock.h"
 
 namespace orv {
@@ -49,7 +50,13 @@ void Memory(benchmark::State& state) {
       Engine::Current().Step(seconds);
       list.Begin(TheScreen().size);
       DrawScene(list);
+      Service<SpriteLibrary>().TrimTextures();
     };
+    for (int drawing = 0; drawing < 3; ++drawing) {
+      frame(kFrameSeconds);
+      screen.Draw(list);
+    }
+    state.counters["park_MB"] = ResidentMegabytes() - emptyWindow;
     for (const Opening& opening : Openings()) {
       opening.open();
       for (int drawing = 0; drawing < 3; ++drawing) {
@@ -62,6 +69,7 @@ void Memory(benchmark::State& state) {
     const double everyWindow = ResidentMegabytes();
     state.counters["empty_window_MB"] = emptyWindow;
     state.counters["above_empty_MB"] = everyWindow - emptyWindow;
+    state.counters["pictures_MB"] = static_cast<double>(Service<SpriteLibrary>().LoadedBytes()) / (1 << 20);
 
     double afterHalf = 0;
     for (int hour = 1; hour <= kHours; ++hour) {

@@ -4,7 +4,7 @@
 # Usage: bench/minimised.sh [SECONDS]
 source "$(dirname "$0")/../scripts/common.sh"
 
-install_packages xvfb xdotool twm
+install_packages xvfb xdotool x11-utils twm xfonts-base
 build release orvessa orvessa_data
 seconds=${1:-30}
 data=$(mktemp -d)
@@ -15,7 +15,8 @@ trap 'kill "${pids[@]}" 2>/dev/null; wait; rm -rf "$data"' EXIT
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
-twm >/dev/null 2>&1 &
+printf '%sFont "fixed"\n' Title Resize Menu Icon IconManager >"$data/twmrc"
+twm -f "$data/twmrc" >/dev/null 2>&1 &
 pids+=($!)
 build/release/bin/orvessa --data-dir "$data" --size 540x960 >/dev/null 2>&1 &
 game=$!
@@ -37,4 +38,8 @@ sleep 10 # past the splash screen and into the park
 echo "shown: $(share)"
 xdotool windowminimize --sync "$window"
 sleep 1
+if ! xprop -id "$window" WM_STATE | grep -q Iconic; then
+  echo "the window manager did not minimise the window" >&2
+  exit 1
+fi
 echo "minimised: $(share)"

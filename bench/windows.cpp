@@ -34,21 +34,19 @@ std::vector<Opening> ListOpenings() {
   popOut(UIReadProgress_PopOut, [] { OnSendEvent(EventCode::ShowReadProgressContent, {"准备中", 2}); });
   popOut(UIHelp_PopOut, [] { OnSendEvent(EventCode::ShowHelpPanel, DBase::allHelps().begin()->second); });
   popOut(UIMHStory_PopOut, [] { OnSendEvent(EventCode::ShowMHStoryUI, DBase::AllMHs().begin()->second); });
-  popOut(UIOpenBox_PopOut, [] { OnSendEvent(EventCode::ShowOpenBoxPopOut, {.boxIds = {1}}); });
+  popOut(UIOpenBox_PopOut, [] { OnSendEvent(EventCode::ShowOpenBoxPopOut, {.boxIds = {101}}); });
   popOut(UIOpenBox_Tripple_PopOut, [] {
-    OnSendEvent(EventCode::ShowOpenBoxPopOut_Tripple, {.boxIds = {1, 2, 3}});
+    OnSendEvent(EventCode::ShowOpenBoxPopOut_Tripple, {.boxIds = {101, 102, 103}});
   });
   popOut(UICollectReward2_PopOut, [] {
     CollectReward2Args bundle;
     bundle.rewardItems[ItemType::Coin] = 1000;
-    bundle.mhToy[1] = 1;
+    bundle.mhToy[101] = 1;
     OnSendEvent(EventCode::ShowCollectReward2PopOut, bundle);
   });
   popOut(UIContract_PopOut, [] { OnSendEvent(EventCode::ShowContractPopOut, true); });
   popOut(UITraitInfo_PopOut, [] { OnSendEvent(EventCode::ShowTraitInfoPopOut); });
   popOut(UISetting, [] { OnSendEvent(EventCode::ShowSettingPanel); });
-  popOut(UIOffline_PopOut, [] { OnSendEvent(EventCode::ShowOfflinePopOut); });
-  popOut(UITravelGroupChoose_PopOut, [] { OnSendEvent(EventCode::ShowChooseTravelGroupPopOut); });
   return openings;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_library.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/json_file.h"
@@ -60,6 +62,28 @@ void SpriteLibrary::ReleaseIdleTextures(int64_t frames) {
   for (const auto& page : pages_) {
     if (page->lastDrawnFrame < oldest) page->upload.reset();
   }
+}
+
+void SpriteLibrary::TrimTextures() {
+  ReleaseIdleTextures(kIdleFrames);
+  int64_t bytes = LoadedBytes();
+  if (bytes <= kBudgetBytes) return;
+  std::vector<Texture*> loaded;
+  for (const auto& page : pages_) {
+    if (page->upload && page->lastDrawnFrame < Time().frame) loaded.push_back(page.get());
+  }
+  std::ranges::sort(loaded, {}, &Texture::lastDrawnFrame);
+  for (Texture* page : loaded) {
+    if (bytes <= kBudgetBytes) return;
+    bytes -= page->UploadedBytes();
+    page->upload.reset();
+  }
+}
+
+int64_t SpriteLibrary::LoadedBytes() const {
+  int64_t bytes = 0;
+  for (const auto& page : pages_) bytes += page->UploadedBytes();
+  return bytes;
 }
 
 const Sprite* FindSprite(std::string_view name) {
