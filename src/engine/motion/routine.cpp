@@ -73,7 +73,7 @@ void RoutineHandle::Stop() {
 
 RoutineHandle RoutineScheduler::Adopt(Routine routine) {
   const Routine::Frame frame = routine.frame_;
-  tasks_.push_back(std::make_shared<RoutineTask>(std::move(routine), frame));
+  tasks_.push_back(std::make_shared<RoutineTask>(RoutineTask{std::move(routine), frame}));
   frame.promise().task = tasks_.back().get();
   RoutineHandle handle;
   handle.task_ = tasks_.back();

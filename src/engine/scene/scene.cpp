@@ -1,12 +1,14 @@
 #include "engine/scene/scene.h"
 
+#include <ranges>
+
 namespace orv {
 namespace {
 
 // `components` come parents first.
 void RunLayout(const std::vector<Component*>& components) {
   for (Component* component : components) component->PrepareLayout();
-  for (auto last = components.rbegin(); last != components.rend(); ++last) (*last)->Layout();
+  for (const auto& component : std::views::reverse(components)) component->Layout();
 }
 
 }  // namespace
