@@ -32,6 +32,7 @@ class SpriteLibrary {
  private:
   std::vector<std::unique_ptr<Texture>> pages_;
   std::map<std::string, Sprite, std::less<>> sprites_;
+  int64_t lastLoadedBytes_ = 0;
 };
 
 }  // namespace orv
