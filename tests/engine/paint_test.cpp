@@ -58,11 +58,11 @@ TEST_F(PaintTest, RegroupingJoinsBatchesButNeverPassesWhatAQuadCoversOrTheLight)
   };
   for (const auto& [brushes, columns, order, calls] : cases) {
     list.Begin({1000, 1000});
-    for (uint8_t i = 0; i < brushes.size(); ++i) {
+    for (size_t i = 0; i < brushes.size(); ++i) {
       const Rect area = Rect::Around({100 + 300 * (columns[i] - '0'), 500}, {150, 150});
-      brushes[i] == '*'
-          ? list.BeginLight(kBlack)
-          : list.Add({.grey = brushes[i] == 'b'}, {.corners = CornersOf(area), .ink = {.r = i}});
+      brushes[i] == '*' ? list.BeginLight(kBlack)
+                        : list.Add({.grey = brushes[i] == 'b'},
+                                   {.corners = CornersOf(area), .ink = {.r = static_cast<uint8_t>(i)}});
     }
     list.Regroup();
     std::string drawn;
