@@ -1,7 +1,5 @@
 #include "engine/input/hit_test.h"
 
-#include <ranges>
-
 #include "engine/input/collider.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/render/screen.h"
@@ -30,8 +28,9 @@ Node* HitBelow(Node& node, Vec2 inParent, const Rect& parentRect) {
 }  // namespace
 
 Node* HitUi(Vec2 pixel) {
-  for (const Canvas* canvas : std::views::reverse(Canvas::InOrder())) {
-    if (Node* found = HitBelow(canvas->GetNode(), TheScreen().ToCanvas(pixel), {})) return found;
+  const auto& canvases = Canvas::InOrder();
+  for (auto front = canvases.rbegin(); front != canvases.rend(); ++front) {
+    if (Node* found = HitBelow((*front)->GetNode(), TheScreen().ToCanvas(pixel), {})) return found;
   }
   return nullptr;
 }

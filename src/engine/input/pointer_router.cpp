@@ -21,9 +21,10 @@ Handlers HandlersFrom(Node* node) {
   return handlers;
 }
 
-void Tell(const Handlers& listed, void (PointerHandler::*callback)(const PointerEvent&),
+// By value: a handler may change the list.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void Tell(const Handlers handlers, void (PointerHandler::*callback)(const PointerEvent&),
           const PointerEvent& event) {
-  const Handlers handlers = listed;  // a handler may change the list
   for (const Ref<PointerHandler>& handler : handlers) {
     if (handler) (handler.Get()->*callback)(event);
   }

@@ -96,6 +96,7 @@ void RoutineScheduler::Resume(RoutineTask& task) {
 
 // Frames are freed only here, never while one of them is running.
 void RoutineScheduler::Step() {
+  // NOLINTNEXTLINE(modernize-loop-convert): a routine may start another meanwhile
   for (size_t i = 0; i < tasks_.size(); ++i) {
     RoutineTask& task = *tasks_[i];
     if (!task.stopped && task.Due()) Resume(task);

@@ -1,14 +1,12 @@
 #include "engine/scene/scene.h"
 
-#include <ranges>
-
 namespace orv {
 namespace {
 
 // `components` come parents first.
 void RunLayout(const std::vector<Component*>& components) {
   for (Component* component : components) component->PrepareLayout();
-  for (const auto& component : std::views::reverse(components)) component->Layout();
+  for (auto last = components.rbegin(); last != components.rend(); ++last) (*last)->Layout();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <fstream>
 #include <iostream>
-#include <ranges>
 
 #include "engine/base/format.h"
 #include "engine/platform/files.h"
@@ -41,7 +40,7 @@ std::optional<int> ParseOptions(std::vector<const char*> words, DriverOptions& o
   if (!file.eof()) file.unget();
   if (!line.starts_with(kOptionsLine)) return std::nullopt;
   const std::vector<std::string> own = SplitWords(line.substr(kOptionsLine.size()));
-  for (const std::string& word : std::views::reverse(own)) words.insert(words.begin() + 1, word.c_str());
+  for (auto word = own.rbegin(); word != own.rend(); ++word) words.insert(words.begin() + 1, word->c_str());
   return options.Parse(words);
 }
 

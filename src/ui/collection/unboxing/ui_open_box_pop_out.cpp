@@ -1,7 +1,5 @@
 #include "ui/collection/unboxing/ui_open_box_pop_out.h"
 
-#include <ranges>
-
 #include "core/audio/play_sam.h"
 #include "core/config/records.h"
 #include "state/game_manager.h"
@@ -67,8 +65,8 @@ void UIOpenBox_PopOut::EnterRoom() {
   ShowDimondFlying = false;
   CloseWindow();
   const std::vector<Ref<WindowBase>> open = GameManager::Instance().openedWindow;
-  for (const Ref<WindowBase>& window : std::views::reverse(open)) {
-    if (window) window->CloseWindow();
+  for (auto window = open.rbegin(); window != open.rend(); ++window) {
+    if (*window) (*window)->CloseWindow();
   }
   SendEvent(EventCode::OpenBaseWindow, {WindowType::RoomDeco, singleMHBox.info->mhType});
 }
