@@ -5,16 +5,19 @@
 
 namespace {
 
-thread_local int64_t allocations = 0;
+int64_t& Allocations() {
+  thread_local int64_t allocations = 0;
+  return allocations;
+}
 
 }  // namespace
 
 int64_t orv::AllocationCount() {
-  return allocations;
+  return Allocations();
 }
 
 void* operator new(std::size_t size) {
-  ++allocations;
+  ++Allocations();
   if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
   throw std::bad_alloc();
 }

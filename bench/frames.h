@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "bench/allocations.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -10,6 +12,16 @@
 namespace orv {
 
 inline constexpr float kFrameSeconds = 1.0f / 45;
+
+// Wall-clock time since it was started.
+class Stopwatch {
+ public:
+  double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start_ = Clock::now();
+};
 
 // Times stepping the present scene and turning it into batches.
 inline void MeasureFrames(benchmark::State& state) {

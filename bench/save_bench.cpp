@@ -23,7 +23,8 @@ void PlayToTheEnd(SavedGame& game) {
 void SerialiseAndEncipherSave(benchmark::State& state) {
   SavedGame game;
   PlayToTheEnd(game);
-  for (auto _ : state) benchmark::DoNotOptimize(EncryptDecipherTool::Encrypt(SaveLoadManager::StateAsJson()));
+  for ([[maybe_unused]] auto _ : state)
+    benchmark::DoNotOptimize(EncryptDecipherTool::Encrypt(SaveLoadManager::StateAsJson()));
   state.counters["bytes"] = static_cast<double>(SavedGame::SaveFile()->size());
 }
 BENCHMARK(SerialiseAndEncipherSave)->Unit(benchmark::kMillisecond);
@@ -32,7 +33,7 @@ BENCHMARK(SerialiseAndEncipherSave)->Unit(benchmark::kMillisecond);
 void LoadSave(benchmark::State& state) {
   SavedGame game;
   PlayToTheEnd(game);
-  for (auto _ : state) SaveLoadManager::LoadData();
+  for ([[maybe_unused]] auto _ : state) SaveLoadManager::LoadData();
 }
 BENCHMARK(LoadSave)->Unit(benchmark::kMillisecond);
 

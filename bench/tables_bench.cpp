@@ -8,7 +8,7 @@ namespace {
 
 // All 31 data files, from disk to the views. The budget is 20 ms.
 void LoadAllTables(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Engine engine;
     DBase::Init();
   }

@@ -46,6 +46,7 @@ std::optional<E> EnumFromInt(int number) {
 
 // ORV_NAMED_ENUM(Fruit, FRUITS) declares the enumeration and its name table from one list:
 //   #define FRUITS(X) X(Apple, 0) X(Pear, 1)
+// NOLINTBEGIN(bugprone-macro-parentheses): names and types cannot stand in parentheses
 #define ORV_ENUM_MEMBER(name, number) name = number,
 #define ORV_ENUM_ENTRY(name, number) {static_cast<Enum>(number), #name},
 #define ORV_NAMED_ENUM(Type, LIST)                                               \
@@ -55,3 +56,4 @@ std::optional<E> EnumFromInt(int number) {
     static constexpr ::orv::EnumEntry<Type> kEntries[] = {LIST(ORV_ENUM_ENTRY)}; \
     return kEntries;                                                             \
   }
+// NOLINTEND(bugprone-macro-parentheses)

@@ -9,7 +9,7 @@
 namespace orv {
 namespace {
 
-Engine* current = nullptr;
+Engine* current = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the one global
 
 }  // namespace
 

@@ -89,7 +89,7 @@ const CountSystem::Entry* CountSystem::Find(std::string_view mark) const {
 void CountSystem::RegisterUpdateAction(UpdateAction action, std::string_view markStr,
                                        Ref<const Object> owner) {
   if (Find(markStr)) return;
-  actList.push_back({std::string(markStr), std::move(action), owner});
+  actList.push_back({std::string(markStr), std::move(action), std::move(owner)});
   ForceAct(markStr);
 }
 

@@ -130,7 +130,7 @@ void PlaceFixtures(WorldManager& park, const LayoutEntry& fixtures) {
 // One copy is made and dropped at once, so that a fault in the layout shows now and not in mid-game.
 template <class T, class... Args>
 Prefab Template(std::string name, const LayoutEntry& layout, Args... args) {
-  const Prefab prefab = [=](Node& parent) -> Node& {
+  Prefab prefab = [name = std::move(name), layout, args...](Node& parent) -> Node& {
     return Built(parent.AddChild(name).template Add<T>(args...), layout).GetNode();
   };
   prefab(Park().GetNode()).Destroy();

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
+#include "engine/platform/files.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/texture.h"
+#include "tests/support/log_capture.h"
 
 namespace orv {
 namespace {
@@ -55,11 +58,11 @@ TEST_F(PaintTest, RegroupingJoinsBatchesButNeverPassesWhatAQuadCoversOrTheLight)
   };
   for (const auto& [brushes, columns, order, calls] : cases) {
     list.Begin({1000, 1000});
-    for (uint8_t i = 0; i < brushes.size(); ++i) {
+    for (size_t i = 0; i < brushes.size(); ++i) {
       const Rect area = Rect::Around({100 + 300 * (columns[i] - '0'), 500}, {150, 150});
-      brushes[i] == '*'
-          ? list.BeginLight(kBlack)
-          : list.Add({.grey = brushes[i] == 'b'}, {.corners = CornersOf(area), .ink = {.r = i}});
+      brushes[i] == '*' ? list.BeginLight(kBlack)
+                        : list.Add({.grey = brushes[i] == 'b'},
+                                   {.corners = CornersOf(area), .ink = {.r = static_cast<uint8_t>(i)}});
     }
     list.Regroup();
     std::string drawn;
@@ -130,6 +133,48 @@ TEST(Renderer, BlendsClipsAndLightsOnlyWhatCameBefore) {
     const Color off = offscreen.PixelAt(at) - expected;
     EXPECT_LT(std::abs(off.r) + std::abs(off.g) + std::abs(off.b), 0.03f) << at.x << "," << at.y;
   }
+}
+
+// A frame that needs several new pages decodes them together; it must end as if each had been loaded alone.
+TEST(Renderer, PagesNewToAFrameLoadTogetherAndABrokenOneOnlyLogsOnce) {
+  const TemporaryFolder folder;
+  // A 4 x 4 bitmap of one colour.
+  const auto page = [&](const std::string& name, char red, char green) {
+    std::string bytes = {'B', 'M', 102, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  40,
+                         0,   0,   0,   4, 0, 0, 0, 4, 0, 0, 0,  1, 0, 24, 0};
+    bytes.resize(54);
+    for (int pixel = 0; pixel < 16; ++pixel) bytes += {0, green, red};
+    ReplaceFile(folder.Path() + "/" + name, bytes);
+    return Texture(folder.Path() + "/" + name, 4, 4);
+  };
+  Texture red = page("red.bmp", '\xFF', 0), green = page("green.bmp", 0, '\xFF');
+  Texture broken(folder.Path() + "/broken.bmp", 4, 4);
+  ReplaceFile(broken.file, "not a picture");
+
+  const Rect screen{{0, 0}, {400, 100}};
+  Offscreen offscreen(screen.Size());
+  const Engine engine;
+  const LogCapture log;
+  DrawList list;
+  list.Begin(screen.Size());
+  const auto paint = [&](Texture& texture, float left, bool grey) {
+    const Rect box{{0, 0}, {4, 4}};
+    const Sprite sprite{.box = box, .ink = box, .page = &texture, .uv = {{0, 1}, {1, 0}}};
+    PaintSprite(list, sprite, {}, {{left, 0}, {left + 100, 100}}, {.color = kWhite, .grey = grey});
+  };
+  paint(red, 0, false);
+  paint(green, 100, false);
+  paint(broken, 200, false);
+  paint(red, 300, true);
+  for (int frame = 0; frame < 2; ++frame) offscreen.Draw(list);
+
+  const std::pair<float, Color> probes[] = {
+      {50, {1, 0, 0}}, {150, {0, 1, 0}}, {250, kBlack}, {350, {0.3f, 0.3f, 0.3f}}};
+  for (const auto& [x, expected] : probes) {
+    const Color off = offscreen.PixelAt({x, 50}) - expected;
+    EXPECT_LT(std::abs(off.r) + std::abs(off.g) + std::abs(off.b), 0.03f) << x;
+  }
+  EXPECT_EQ(log.Count("broken.bmp"), 1);
 }
 
 }  // namespace

@@ -146,6 +146,35 @@ TEST_F(PlatformTest, SpritesComeFromTheIndexUprightAndIdlePagesAreReleased) {
   EXPECT_FALSE(toy->page->upload);
 }
 
+// Each page takes about 69 MB once uploaded: two fit the budget, three do not.
+TEST_F(PlatformTest, PagesGoWhenIdleOrLeastRecentlyDrawnPastTheBudgetButNeverThisFrames) {
+  std::string pages, sprites;
+  for (const std::string name : {"a", "b", "c"}) {
+    pages += std::string(pages.empty() ? "" : ",") + R"({"file": ")" + name +
+             R"(.png", "width": 3584, "height": 3584})";
+    sprites += std::string(sprites.empty() ? "" : ",") + '"' + name + R"(": {"page": )" +
+               std::to_string(name[0] - 'a') +
+               R"(, "rect": [0, 0, 1, 1], "box": [0, 0, 1, 1], "ink": [0, 0, 1, 1]})";
+  }
+  ReplaceFile(PackagedPath("pictures/index.json"),
+              R"({"pages": [)" + pages + R"(], "sprites": {)" + sprites + "}}");
+  const std::array textures = {FindSprite("a")->page, FindSprite("b")->page, FindSprite("c")->page};
+  Time().frame = 5000;
+  const auto keptOf = [&](std::array<int64_t, 3> drawnFrames) {
+    std::string kept;
+    for (size_t i = 0; i < textures.size(); ++i) {
+      textures[i]->upload = std::make_unique<Texture::Upload>();
+      textures[i]->lastDrawnFrame = drawnFrames[i];
+    }
+    Service<SpriteLibrary>().TrimTextures();
+    for (const Texture* texture : textures) kept += texture->upload ? '+' : '-';
+    return kept;
+  };
+  EXPECT_EQ(keptOf({4999, 4998, 5000}), "+-+");
+  EXPECT_EQ(keptOf({5000, 5000, 5000}), "+++");
+  EXPECT_EQ(keptOf({1000, 4999, 5000}), "-++");
+}
+
 TEST_F(PlatformTest, ABrokenIndexIsNamed) {
   ReplaceFile(PackagedPath("pictures/index.json"), R"({"pages": [], "sprites": {"toy": {"page": 3}}})");
   EXPECT_THAT([] { FindSprite("toy"); }, ThrowsMessage<std::runtime_error>(HasSubstr("index.json")));

@@ -29,7 +29,7 @@ class Stage : public testing::Test {
     Release(point);
   }
 
-  auto Note(std::string line) {
+  auto Note(const std::string& line) {
     return [this, line](auto&&...) { notes.push_back(line); };
   }
 

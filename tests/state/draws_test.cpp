@@ -78,8 +78,8 @@ TEST_F(Draws, OffersBubblesAndCollectiblesSkipWhatIsRestingOrLocked) {
 
 TEST_F(Draws, FamousVisitorsComeInOrderAndWrapRound) {
   held.lootedFamousOhMan = {1, 3, 4, 5, 7};
-  std::vector<int> visitors;
-  for (int visit = 0; visit < 4; ++visit) visitors.push_back(PickAvailableFamous());
+  std::vector<int> visitors(4);
+  for (int& visitor : visitors) visitor = PickAvailableFamous();
   EXPECT_THAT(visitors, ElementsAre(8, 6, 2, 8));
   held.lootedFamousOhMan = {1, 2, 3, 4, 5, 6, 7, 8};
   EXPECT_EQ(PickAvailableFamous(), 0);

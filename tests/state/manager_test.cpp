@@ -15,7 +15,7 @@ using testing::HasSubstr;
 
 class Managed : public testing::Test, public SavedGame {
  protected:
-  auto Note(std::string line) {
+  auto Note(const std::string& line) {
     return [this, line](auto&&...) { notes.push_back(line); };
   }
   static void ArmIn(const char* key, double seconds) { Deadline::ArmIn(key, TimeSpan::FromSeconds(seconds)); }

@@ -25,7 +25,7 @@ class VendingWindowTest : public UITest {
     ASSERT_EQ(Gauge(), 0);
   }
 
-  void Reveal(std::vector<int> toys, Action finishFlyingAct = nullptr) {
+  void Reveal(const std::vector<int>& toys, Action finishFlyingAct = nullptr) {
     for (const int toy : toys) Game().ChangeMHNumber(toy, 1);
     OnSendEvent(toys.size() == 1 ? EventCode::ShowOpenBoxPopOut : EventCode::ShowOpenBoxPopOut_Tripple,
                 {toys, finishFlyingAct});

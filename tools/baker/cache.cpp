@@ -22,7 +22,7 @@ fs::path Cache::PathOf(std::string_view kind, const std::string& key) const {
 
 fs::path Cache::Get(std::string_view kind, const std::string& key,
                     const std::function<std::string()>& make) const {
-  const fs::path path = PathOf(kind, key);
+  fs::path path = PathOf(kind, key);
   if (!fs::exists(path)) WriteFile(path, make());
   return path;
 }

@@ -76,7 +76,7 @@ void BuffHint(Image& image, Vec2 originalScale, Action completeAct) {
   running = SettleScale(image.GetNode(), originalScale, std::move(completeAct));
 }
 
-void BuffPunchHint(Image& image, Vec2 originalScale, Action completeAct) {
+void BuffPunchHint(Image& image, Vec2 originalScale, const Action& completeAct) {
   Tween& running = EffectsOf(image).imgScaleTween;
   if (running.Active()) return;
   Node& node = image.GetNode();

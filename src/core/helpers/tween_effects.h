@@ -22,7 +22,7 @@ void ColorTune(Text& text, Color tunedCol, float duration, Action completeAct = 
 
 // Draw the eye to something that has just changed. An image's are ignored while one of them is running.
 void BuffHint(Image& image, Vec2 originalScale, Action completeAct = {});
-void BuffPunchHint(Image& image, Vec2 originalScale, Action completeAct = {});
+void BuffPunchHint(Image& image, Vec2 originalScale, const Action& completeAct = {});
 void BuffHint(Text& text, Action completeAct = {}, bool isOriginalSizeOne = true);
 // Swells and fades away.
 void ClosingBuffHint(SpriteRenderer& sprite, float originScale, Action completeAct = {});

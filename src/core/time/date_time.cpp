@@ -95,7 +95,7 @@ class Scanner {
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
   if (std::isnan(seconds)) return {};
-  constexpr double kLongest = kMaxTicks / kSecond;
+  constexpr double kLongest = static_cast<double>(kMaxTicks) / kSecond;
   return {std::llround(std::clamp(seconds, -kLongest, kLongest) * 1000) * kTicksPerMillisecond};
 }
 

@@ -35,7 +35,7 @@ struct TimeSpan {
   int Minutes() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
   int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
 
-  auto operator<=>(const TimeSpan&) const = default;
+  auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
   TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
   TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
   TimeSpan operator-() const { return {-ticks}; }

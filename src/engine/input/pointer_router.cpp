@@ -22,6 +22,7 @@ Handlers HandlersFrom(Node* node) {
 }
 
 // By value: a handler may change the list.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Tell(const Handlers handlers, void (PointerHandler::*callback)(const PointerEvent&),
           const PointerEvent& event) {
   for (const Ref<PointerHandler>& handler : handlers) {

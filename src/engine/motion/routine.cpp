@@ -73,7 +73,7 @@ void RoutineHandle::Stop() {
 
 RoutineHandle RoutineScheduler::Adopt(Routine routine) {
   const Routine::Frame frame = routine.frame_;
-  tasks_.push_back(std::make_shared<RoutineTask>(std::move(routine), frame));
+  tasks_.push_back(std::make_shared<RoutineTask>(RoutineTask{std::move(routine), frame}));
   frame.promise().task = tasks_.back().get();
   RoutineHandle handle;
   handle.task_ = tasks_.back();
@@ -96,6 +96,7 @@ void RoutineScheduler::Resume(RoutineTask& task) {
 
 // Frames are freed only here, never while one of them is running.
 void RoutineScheduler::Step() {
+  // NOLINTNEXTLINE(modernize-loop-convert): a routine may start another meanwhile
   for (size_t i = 0; i < tasks_.size(); ++i) {
     RoutineTask& task = *tasks_[i];
     if (!task.stopped && task.Due()) Resume(task);

@@ -120,6 +120,7 @@ std::shared_ptr<TweenState> Launch(const Object& owner, TweenProperty property, 
 template <class Test>
 void KillWhere(const Object& owner, bool complete, Test test) {
   const auto& running = Service<TweenRunner>().running;
+  // NOLINTNEXTLINE(modernize-loop-convert): a kill may start another tween meanwhile
   for (size_t i = 0, count = running.size(); i < count; ++i) {
     if (running[i]->owner.Get() == &owner && test(*running[i])) Tween(running[i]).Kill(complete);
   }
@@ -243,6 +244,7 @@ bool tween::IsTweening(const Object& owner, TweenProperty property) {
 void TweenRunner::Step() {
   const FrameTime& time = Time();
   // Tweens that a callback starts take their first step in the next frame.
+  // NOLINTNEXTLINE(modernize-loop-convert): a tween may start another meanwhile
   for (size_t i = 0, count = running.size(); i < count; ++i) {
     TweenState& state = *running[i];
     if (!state.inSequence && !state.paused) state.Advance(state.unscaled ? time.unscaledDelta : time.delta);

@@ -19,7 +19,6 @@ namespace {
 
 // After a stall the game goes on from where it was instead of leaping.
 constexpr float kLongestFrame = 1.0f / 3;
-constexpr int64_t kTextureIdleFrames = 3600;
 
 // Spaces frames evenly at the target rate.
 class FramePacer {
@@ -55,7 +54,7 @@ Lifecycle::Request RunFrames(Engine& engine, HostWindow& window) {
     list.Begin(TheScreen().size);
     DrawScene(list);
     window.Show(list);
-    Service<SpriteLibrary>().ReleaseIdleTextures(kTextureIdleFrames);
+    Service<SpriteLibrary>().TrimTextures();
   }
   return lifecycle.request;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct Ink {
   static Ink Of(Color color, bool additive = false) {
     const float alpha = Clamp01(color.a) * 255;
     const auto byte = [alpha](float channel) {
-      return static_cast<uint8_t>(Clamp01(channel) * alpha + 0.5f);
+      return static_cast<uint8_t>(std::lround(Clamp01(channel) * alpha));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0.0f : 1.0f)};
   }

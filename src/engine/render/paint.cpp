@@ -88,7 +88,8 @@ void PaintRadial(const Stamp& stamp, const Patch& patch, Vec2 center, float amou
                                way.y > 0 ? area.max.y - center.y : center.y - area.min.y);
   };
   const float sweep = amount * 360;
-  for (float from = 0; from < sweep; from += kEighth) {
+  for (int eighth = 0; eighth * kEighth < sweep; ++eighth) {
+    const float from = static_cast<float>(eighth) * kEighth;
     const Vec2 end = rim(std::min(from + kEighth, sweep));
     Quad quad{.corners = {center, rim(from), end, end}, .ink = stamp.ink};
     for (size_t i = 0; i < quad.corners.size(); ++i) {

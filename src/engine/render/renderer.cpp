@@ -51,6 +51,7 @@ Vec2 Renderer::OutputSize() const {
 }
 
 void Renderer::Draw(const DrawList& list, const Rect& viewport) {
+  uploader_.LoadNewPages(list);
   const Mapping mapping{{viewport.min.x, OutputSize().y - viewport.min.y}, 1};
   const SDL_Rect screen = mapping(Rect{{0, 0}, viewport.Size()});
   SetColor(kBarColor);

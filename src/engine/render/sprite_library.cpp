@@ -1,12 +1,25 @@
 #include "engine/render/sprite_library.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/json_file.h"
 #include "engine/render/texture.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace orv {
 namespace {
+
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 using Four = std::array<float, 4>;
 
@@ -60,6 +73,30 @@ void SpriteLibrary::ReleaseIdleTextures(int64_t frames) {
   for (const auto& page : pages_) {
     if (page->lastDrawnFrame < oldest) page->upload.reset();
   }
+}
+
+void SpriteLibrary::TrimTextures() {
+  ReleaseIdleTextures(kIdleFrames);
+  int64_t bytes = LoadedBytes();
+  if (bytes > kBudgetBytes) {
+    std::vector<Texture*> loaded;
+    for (const auto& page : pages_) {
+      if (page->upload && page->lastDrawnFrame < Time().frame) loaded.push_back(page.get());
+    }
+    std::ranges::sort(loaded, {}, &Texture::lastDrawnFrame);
+    for (auto page = loaded.begin(); page != loaded.end() && bytes > kBudgetBytes; ++page) {
+      bytes -= (*page)->UploadedBytes();
+      (*page)->upload.reset();
+    }
+  }
+  // Decoded and freed pages leave holes of megabytes that the allocator would otherwise keep.
+  if (std::exchange(lastLoadedBytes_, bytes) != bytes) ReturnFreeMemory();
+}
+
+int64_t SpriteLibrary::LoadedBytes() const {
+  int64_t bytes = 0;
+  for (const auto& page : pages_) bytes += page->UploadedBytes();
+  return bytes;
 }
 
 const Sprite* FindSprite(std::string_view name) {

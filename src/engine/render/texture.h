@@ -26,6 +26,9 @@ class Texture {
     changedTo = std::max(changedTo, toRow);
   }
 
+  // What its upload takes, with the smaller levels: an estimate, as the driver has the last word.
+  int64_t UploadedBytes() const { return upload ? int64_t{width} * height * 4 * 4 / 3 : 0; }
+
   const std::string file;
   const int width;
   const int height;

@@ -2,6 +2,10 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/render/pixels.h"
@@ -23,6 +27,40 @@ struct SdlUpload : Texture::Upload {
   Copy colored;
   Copy grey;
 };
+
+SdlUpload::Copy& CopyFor(Texture& texture, const Brush& brush) {
+  if (!texture.upload) texture.upload = std::make_unique<SdlUpload>();
+  auto& upload = static_cast<SdlUpload&>(*texture.upload);
+  return brush.grey && texture.mask.empty() ? upload.grey : upload.colored;
+}
+
+// A page to decode away from the renderer's thread.
+struct Decoding {
+  Brush brush;
+  SdlPtr<SDL_Surface> pixels;
+  std::string error;
+};
+
+void Decode(Decoding& page) {
+  try {
+    page.pixels = LoadPixels(page.brush.texture->file);
+    if (page.brush.grey) TurnGrey(*page.pixels);
+  } catch (const SdlError& error) {
+    page.error = error.what();
+  }
+}
+
+void DecodeSideBySide(std::vector<Decoding>& pages) {
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t at = next++; at < pages.size(); at = next++) Decode(pages[at]);
+  };
+  const size_t helpers =
+      std::min<size_t>(pages.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+  std::vector<std::jthread> threads;
+  for (size_t helper = 0; helper < helpers; ++helper) threads.emplace_back(work);
+  work();
+}
 
 template <class Function>
 Function* GlFunction(const char* name) {
@@ -49,10 +87,8 @@ SDL_Texture* Uploader::Get(const Brush& brush) {
   if (!brush.texture) return white_.get();
   Texture& texture = *brush.texture;
   texture.lastDrawnFrame = Time().frame;
-  if (!texture.upload) texture.upload = std::make_unique<SdlUpload>();
-  auto& upload = static_cast<SdlUpload&>(*texture.upload);
   const bool isMask = !texture.mask.empty();
-  SdlUpload::Copy& copy = brush.grey && !isMask ? upload.grey : upload.colored;
+  SdlUpload::Copy& copy = CopyFor(texture, brush);
   if (!copy.tried) {
     copy = {true, isMask ? NewTexture(texture.width, texture.height) : LoadPage(texture.file, brush.grey)};
     texture.MarkChanged(0, texture.height);
@@ -61,18 +97,39 @@ SDL_Texture* Uploader::Get(const Brush& brush) {
   return copy.texture.get();
 }
 
+void Uploader::LoadNewPages(const DrawList& list) {
+  std::vector<Decoding> pages;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Texture* texture = batch.brush.texture;
+    if (batch.kind != DrawList::Batch::Kind::Quads || !texture || !texture->mask.empty()) continue;
+    if (CopyFor(*texture, batch.brush).tried) continue;
+    if (std::ranges::none_of(pages, [&](const Decoding& page) { return page.brush == batch.brush; }))
+      pages.push_back({batch.brush, nullptr, {}});
+  }
+  if (pages.size() < 2) return;
+  DecodeSideBySide(pages);
+  for (Decoding& page : pages) {
+    if (!page.error.empty()) LogError(page.error);
+    CopyFor(*page.brush.texture, page.brush) = {true, page.pixels ? UploadPage(*page.pixels) : nullptr};
+  }
+}
+
 SdlPtr<SDL_Texture> Uploader::LoadPage(const std::string& file, bool grey) {
   try {
     const auto pixels = LoadPixels(file);
     if (grey) TurnGrey(*pixels);
-    auto texture = NewTexture(pixels->w, pixels->h);
-    SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
-    AddMipmaps(*texture);
-    return texture;
+    return UploadPage(*pixels);
   } catch (const SdlError& error) {
     LogError(error.what());
     return nullptr;
   }
+}
+
+SdlPtr<SDL_Texture> Uploader::UploadPage(const SDL_Surface& pixels) {
+  auto texture = NewTexture(pixels.w, pixels.h);
+  SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
+  AddMipmaps(*texture);
+  return texture;
 }
 
 void Uploader::UpdateMask(Texture& texture, SDL_Texture& uploaded) {

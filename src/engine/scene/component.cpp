@@ -18,7 +18,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   std::erase_if(routines_, [](const RoutineHandle& handle) { return !handle.Running(); });
   // Listed before it runs, so that hiding the node from its first lines already stops it.
   auto& scheduler = Service<RoutineScheduler>();
-  const RoutineHandle handle = scheduler.Adopt(std::move(routine));
+  RoutineHandle handle = scheduler.Adopt(std::move(routine));
   routines_.push_back(handle);
   scheduler.RunNow(handle);
   return handle;

@@ -31,7 +31,7 @@ struct SortKey {
   SortingLayer layer = SortingLayer::OnWorldObj;
   int order = 0;
 
-  auto operator<=>(const SortKey&) const = default;
+  auto operator<=>(const SortKey&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 // Something that is drawn: under a canvas in tree order, in the world by its sorting layer and order.

@@ -169,10 +169,12 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
 
 // Everything is told and marked dead before anything is freed, so farewells may still read their neighbours.
 void Node::Finish() {
+  // NOLINTNEXTLINE(modernize-loop-convert): a component may add another meanwhile
   for (size_t i = 0; i < components_.size(); ++i) {
     components_[i]->OnDestroy();
     components_[i]->Expire();
   }
+  // NOLINTNEXTLINE(modernize-loop-convert): a child may add another meanwhile
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->Finish();
   Expire();
 }

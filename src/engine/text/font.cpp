@@ -43,6 +43,7 @@ void FillPinholes(GlyphBitmap& bitmap, size_t largest) {
     gap.clear();
     reach(start);
     bool enclosed = true;
+    // NOLINTNEXTLINE(modernize-loop-convert): the gap grows as it is walked
     for (size_t i = 0; i < gap.size(); ++i) {
       const int x = gap[i] % bitmap.width;
       const int y = gap[i] / bitmap.width;

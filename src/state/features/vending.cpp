@@ -67,7 +67,7 @@ std::optional<Draw> BeginTripleDraw() {
 
 std::vector<int> CompleteDraw(const Draw& draw) {
   GameData& game = Game();
-  const std::vector<int> toys = draw.toys.empty() ? std::vector{PickSingleToy(draw)} : draw.toys;
+  std::vector<int> toys = draw.toys.empty() ? std::vector{PickSingleToy(draw)} : draw.toys;
   if (toys.front() == 0) {
     Abandon(draw);
     RestoreLuck(draw, game.baseInfo, game.progress);

@@ -56,7 +56,7 @@ std::string_view NameRefusal(std::string_view name) {
 }
 
 AssembledMH Assemble(const ToyParts& parts, std::string_view name) {
-  const AssembledMH toy{parts[0]->id, parts[1]->id, parts[2]->id, parts[3]->id, std::string(name)};
+  AssembledMH toy{parts[0]->id, parts[1]->id, parts[2]->id, parts[3]->id, std::string(name)};
   Game().AddAssembledMH(toy);
   UserAnalyticsSystem::Event(UserAnalyticsSystem::Event_DIYAssembleMH);
   return toy;

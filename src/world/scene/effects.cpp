@@ -93,7 +93,7 @@ ParticleStyle Sparkles(float rate, Vec2 area) {
 
 // The first burst ends the effect, so it must be the one that lasts longest.
 Prefab Bursts(std::string name, std::vector<ParticleStyle> styles) {
-  return [=](Node& parent) -> Node& {
+  return [name = std::move(name), styles = std::move(styles)](Node& parent) -> Node& {
     Node& node = parent.AddChild(name).Hidden();
     for (const ParticleStyle& style : styles) PutOnOverlay(node.Add<Particles>(style), kEffectOrder);
     return node;

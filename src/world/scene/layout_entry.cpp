@@ -129,6 +129,7 @@ std::vector<Vec2> LayoutEntry::Shape() const {
     return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
   }
   std::vector<Vec2> corners;
+  corners.reserve(items.size());
   for (const LayoutEntry& item : items) corners.push_back(item.Point());
   return corners;
 }

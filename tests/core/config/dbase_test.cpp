@@ -70,7 +70,8 @@ class DBaseLoading : public testing::Test {
       TableRow& values = loaded.emplace_back();
       record.VisitFields([&values](const char*, const auto& field) { values.emplace_back(field); });
     };
-    for (const auto& [key, value] : view) {
+    for (const auto& entry : view) {
+      const auto& value = entry.second;
       if constexpr (requires { value.begin(); }) {
         for (const auto* record : value) add(*record);
       } else {

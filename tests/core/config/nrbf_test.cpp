@@ -117,7 +117,7 @@ TEST(Nrbf, NamesWhatIsWrongWithAStream) {
       {Stream(nested), "nested too deeply"},
   };
   for (const auto& [stream, cause] : cases) {
-    EXPECT_THAT([&] { nrbf::Read(stream, kTags); }, FailsWith(cause));
+    EXPECT_THAT([&bytes = stream] { nrbf::Read(bytes, kTags); }, FailsWith(cause));
   }
 }
 

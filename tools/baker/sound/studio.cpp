@@ -63,6 +63,7 @@ std::string Studio::EncodeOgg(const Audio& audio) {
 
 std::string Studio::Run(std::vector<std::string> arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   gchar *out = nullptr, *err = nullptr;
@@ -71,7 +72,7 @@ std::string Studio::Run(std::vector<std::string> arguments) {
                     &status, nullptr)) {
     throw std::runtime_error(arguments[0] + " cannot be started; is it installed?");
   }
-  const std::string said = Take(out) + Take(err);
+  std::string said = Take(out) + Take(err);
   if (status != 0) throw std::runtime_error(arguments[0] + " failed: " + said);
   return said;
 }

@@ -59,7 +59,7 @@ void BinarySerilize(const TableData& table, const std::string& fileName, const s
 void XmlSerilize(const TableData& table, const std::string& fileName, const std::string& path) {
   const TableSchema& schema = table.schema;
   pugi::xml_document document;
-  pugi::xml_node parent = document;
+  pugi::xml_node parent = document.root();
   if (schema.HasHolder()) parent = parent.append_child(schema.holderClass.c_str()).append_child(kItems);
   for (const TableRow& row : table.rows) {
     pugi::xml_node record = parent.append_child(schema.recordClass.c_str());

@@ -46,7 +46,7 @@ void WriteWorkbook(const Workbook& workbook, const std::string& path) {
   for (const Sheet& sheet : workbook) {
     if (const std::string fault = WriteSheet(book, sheet, headerFormat); !fault.empty()) {
       lxw_workbook_free(book);
-      throw TableError(path + ": " + fault);
+      throw TableError(fmt::format("{}: {}", path, fault));
     }
   }
   if (const lxw_error error = workbook_close(book)) throw TableError(path + ": " + lxw_strerror(error));

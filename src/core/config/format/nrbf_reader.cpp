@@ -27,6 +27,7 @@ class RowCollector {
     }
     // Whatever lies past the size is the list's spare capacity.
     std::vector<TableRow> rows;
+    rows.reserve(size);
     for (int i = 0; i < size; ++i)
       rows.push_back(ReadRow(Follow(array.slots[i], Object::Kind::Record, "a row")));
     return rows;

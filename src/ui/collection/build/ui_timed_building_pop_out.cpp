@@ -47,7 +47,7 @@ void UITimedBuilding_PopOut::OnClickBuyBtn() {
 }
 
 void UITimedBuilding_PopOut::CloseWindow() {
-  PopOutWindow::CloseWindow();
+  PopOutWindow::CloseWindow();  // NOLINT(bugprone-parent-virtual-call): it ends the zoom its own way
   ParkCamera().EndZoom(Park().timedBuildings.at(info->id)->Position());
 }
 
