@@ -114,6 +114,14 @@ TEST_F(Outings, AnEventsFollowUpRunsOnceHoweverItEnds) {
   StartEvent(4);
   EXPECT_FALSE(Shown("UIRandomEvent"));
   EXPECT_EQ(followUps, 3);
+  GameManager::Instance().gameStat = GameStat::Normal;
+
+  // An id that the table lacks is named, and ends the event all the same.
+  OnSendEvent(EventCode::OpenBaseWindow, {WindowType::RandomEvent, 9999, 0, [this] { ++followUps; }});
+  Pass(1.2f);
+  EXPECT_FALSE(Shown("UIRandomEvent"));
+  EXPECT_EQ(followUps, 4);
+  EXPECT_EQ(log.Count("没有id为9999的事件"), 1);
 }
 
 TEST_F(Outings, ARollMustBeBelowTheThreshold) {

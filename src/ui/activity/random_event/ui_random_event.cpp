@@ -1,6 +1,7 @@
 #include "ui/activity/random_event/ui_random_event.h"
 
 #include "core/config/dbase.h"
+#include "core/log.h"
 #include "engine/base/format.h"
 #include "engine/motion/tween.h"
 #include "engine/widgets/occluder.h"
@@ -42,13 +43,15 @@ void UIRandomEvent::Init() {
 }
 
 void UIRandomEvent::SetPara(const OpenWindowArgs& data) {
-  info = &DBase::allRandomEvents()[data.para1];
+  info = DBase::allRandomEvents().Find(data.para1);
+  if (!info) LogCheck("随机事件表中没有id为{0}的事件", data.para1);
 }
 
 void UIRandomEvent::OpenWindow() {
   // An event that this one replaces is over.
   RunFollowUp();
   followUp_ = closeAct;
+  if (!info) return RunFollowUp();
   WindowBase::OpenWindow();
   if (!IsOpen()) return RunFollowUp();
   StopAllRoutines();
