@@ -21,6 +21,8 @@ for start in new settled late; do
   for seed in "${seeds[@]}"; do
     name=$start.$seed
     {
+      # A dealer with fewer series unlocked than it shows says so in red, as it should.
+      echo "allow 超出范围"
       echo "${staging[$start]}"
       for ((round = 0; round < rounds; ++round)); do echo "monkey $actions"; done
     } >"$folder/$name.play"
@@ -46,5 +48,6 @@ for name in "${names[@]}"; do
     grep -a -o 'error: .*' "$folder/$name.log" | tail -n 3
   fi
 done
-echo "monkey: $((${#names[@]} - failed)) passed, $failed failed; $total actions"
+echo "monkey: $total actions in ${#names[@]} runs"
+echo "monkey: $((${#names[@]} - failed)) passed, $failed failed"
 ((failed == 0))

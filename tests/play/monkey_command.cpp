@@ -33,7 +33,8 @@ constexpr double kGlance = 0.5;
 // Tries at a control that the dice chose before tapping at random instead.
 constexpr int kTriesAtControls = 4;
 constexpr int kParkObjectsTried = 24;
-constexpr const char* kWaysOut[] = {"CloseBtn", "BackBtn", "CancelBtn"};
+// The last, for pop-outs such as the offline earnings that close only by taking what they give.
+constexpr const char* kWaysOut[] = {"CloseBtn", "BackBtn", "CancelBtn", "ClaimBtn"};
 struct Outcome {
   AdOutcome outcome;
   const char* word;
@@ -67,10 +68,16 @@ bool AnythingOpen() {
   return std::ranges::any_of(manager.openedWindow, open) || std::ranges::any_of(manager.popWindows, open);
 }
 
+// Whether the player could pan the park to an object: no window is open and nothing covers the park, such as
+// the tutorial's mask.
+bool ParkOpen() {
+  return !AnythingOpen() && !HitUi(TheScreen().size / 2.0f);
+}
+
 // Whether a press in the middle of the node, or of the list that scrolls it, reaches it: nothing lies in
 // front.
 bool InFront(Node& node) {
-  if (InWorld(node)) return !AnythingOpen();
+  if (InWorld(node)) return ParkOpen();
   const Rect rect = ScreenRect(node).Intersection({{0, 0}, TheScreen().size});
   Node* hit = rect.Width() > 0 && rect.Height() > 0 ? Hit(rect.Center()) : nullptr;
   const Node* handler = PressTarget(&node);
@@ -101,6 +108,11 @@ std::string WhatIsOpen() {
   }
   for (const auto& window : manager.popWindows) {
     if (window && window->IsOpen()) names.push_back(window->GetNode().Path());
+  }
+  const auto* tutorial = TheScene().Root().GetInChildren<TutorialManager>();
+  if (tutorial && !Contains(Game().progress.finishTutorials, tutorial->currentStepSection)) {
+    names.push_back(Format("(the tutorial is at step {} of section {}{})", tutorial->currentStep,
+                           tutorial->currentStepSection, tutorial->IsWaiting() ? ", waiting" : ""));
   }
   if (names.empty()) return "nothing is open, but nothing in the park takes a press";
   for (const char* name : kWaysOut) {
@@ -257,6 +269,7 @@ class Monkey {
 
   // A point where a park object takes the press, found among a few of them.
   std::optional<Vec2> ParkPoint(Driver& driver) {
+    if (!ParkOpen()) return std::nullopt;
     std::vector<Ref<Node>> objects;
     for (Collider* collider : Collider::All()) {
       if (Node* target = PressTarget(&collider->GetNode()); target && InWorld(*target))
