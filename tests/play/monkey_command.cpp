@@ -34,7 +34,7 @@ constexpr double kGlance = 0.5;
 constexpr int kTriesAtControls = 4;
 constexpr int kParkObjectsTried = 24;
 // The last, for pop-outs such as the offline earnings that close only by taking what they give.
-constexpr const char* kWaysOut[] = {"CloseBtn", "BackBtn", "CancelBtn", "ClaimBtn"};
+constexpr const char* kWaysOut[] = {"CloseBtn", "BackBtn", "CancelBtn", "GiveUpBtn", "ClaimBtn"};
 struct Outcome {
   AdOutcome outcome;
   const char* word;
@@ -267,6 +267,30 @@ class Monkey {
     return false;
   }
 
+  // For a window or pop-out that has none of those buttons: any of its controls, as a player would try.
+  bool PokeTheFront(Driver& driver) {
+    const GameManager& manager = GameManager::Instance();
+    std::vector<const Node*> open;
+    for (const auto& window : manager.openedWindow) {
+      if (window && window->IsOpen()) open.push_back(&window->GetNode());
+    }
+    for (const auto& window : manager.popWindows) {
+      if (window && window->IsOpen()) open.push_back(&window->GetNode());
+    }
+    std::vector<Ref<Node>> inside;
+    for (const Ref<Node>& control : LiveControls()) {
+      if (std::ranges::any_of(open, [&](const Node* window) { return control->IsWithin(*window); }))
+        inside.push_back(control);
+    }
+    if (inside.empty()) return false;
+    const Ref<Node> chosen = inside[dice_.Range(0, static_cast<int>(inside.size()))];
+    const auto point = TryAimPress(driver, *chosen);
+    if (!point || !chosen) return false;
+    Say(Format("on the way back: tap {} {}", Pixel(*point), chosen->Path()));
+    Stroke(driver, *point, *point, 0);
+    return true;
+  }
+
   // A point where a park object takes the press, found among a few of them.
   std::optional<Vec2> ParkPoint(Driver& driver) {
     if (!ParkOpen()) return std::nullopt;
@@ -286,12 +310,12 @@ class Monkey {
 
   // Closes whatever is open, following the tutorial where it leads. True once nothing is open, or the
   // tutorial alone leads on.
-  static bool CloseEverything(Driver& driver) {
+  bool CloseEverything(Driver& driver) {
     for (double spent = 0; spent < kLongestWayBack; spent += kGlance) {
       if (TapWayOut(driver)) continue;
       const bool led = MakeNextGesture(driver);
       if (!AnythingOpen()) return true;
-      if (!led) driver.Wait(kGlance);
+      if (!led && !PokeTheFront(driver)) driver.Wait(kGlance);
     }
     return false;
   }
@@ -314,7 +338,7 @@ class Monkey {
           return true;
         }
       }
-      if (!led) driver.Wait(kGlance);
+      if (!led && !PokeTheFront(driver)) driver.Wait(kGlance);
     }
     return false;
   }
