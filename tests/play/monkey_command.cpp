@@ -1,6 +1,9 @@
 #include "tests/play/monkey_command.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -62,10 +65,21 @@ std::string Pixel(Vec2 point) {
   return Format("{},{}", RoundToInt(point.x), RoundToInt(TheScreen().size.y - point.y));
 }
 
+// The windows and pop-outs that are open, in the order they opened.
+std::vector<Node*> OpenWindows() {
+  std::vector<Node*> open;
+  const auto add = [&open](const auto& stack) {
+    for (const auto& window : stack) {
+      if (window && window->IsOpen()) open.push_back(&window->GetNode());
+    }
+  };
+  add(GameManager::Instance().openedWindow);
+  add(GameManager::Instance().popWindows);
+  return open;
+}
+
 bool AnythingOpen() {
-  const GameManager& manager = GameManager::Instance();
-  const auto open = [](const auto& window) { return window && window->IsOpen(); };
-  return std::ranges::any_of(manager.openedWindow, open) || std::ranges::any_of(manager.popWindows, open);
+  return !OpenWindows().empty();
 }
 
 // Whether the player could pan the park to an object: no window is open and nothing covers the park, such as
@@ -102,13 +116,7 @@ std::vector<Ref<Node>> LiveControls() {
 
 std::string WhatIsOpen() {
   std::vector<std::string> names;
-  const GameManager& manager = GameManager::Instance();
-  for (const auto& window : manager.openedWindow) {
-    if (window && window->IsOpen()) names.push_back(window->GetNode().Path());
-  }
-  for (const auto& window : manager.popWindows) {
-    if (window && window->IsOpen()) names.push_back(window->GetNode().Path());
-  }
+  for (const Node* window : OpenWindows()) names.push_back(window->Path());
   const auto* tutorial = TheScene().Root().GetInChildren<TutorialManager>();
   if (tutorial && !Contains(Game().progress.finishTutorials, tutorial->currentStepSection)) {
     names.push_back(Format("(the tutorial is at step {} of section {}{})", tutorial->currentStep,
@@ -269,14 +277,7 @@ class Monkey {
 
   // For a window or pop-out that has none of those buttons: any of its controls, as a player would try.
   bool PokeTheFront(Driver& driver) {
-    const GameManager& manager = GameManager::Instance();
-    std::vector<const Node*> open;
-    for (const auto& window : manager.openedWindow) {
-      if (window && window->IsOpen()) open.push_back(&window->GetNode());
-    }
-    for (const auto& window : manager.popWindows) {
-      if (window && window->IsOpen()) open.push_back(&window->GetNode());
-    }
+    const std::vector<Node*> open = OpenWindows();
     std::vector<Ref<Node>> inside;
     for (const Ref<Node>& control : LiveControls()) {
       if (std::ranges::any_of(open, [&](const Node* window) { return control->IsWithin(*window); }))
@@ -308,30 +309,19 @@ class Monkey {
     return std::nullopt;
   }
 
-  // Closes whatever is open, following the tutorial where it leads. True once nothing is open, or the
+  // Closes whatever is open by the ways a player has, following the tutorial where it leads. True once
+  // nothing is open and, with `tapPark`, a park object has taken a tap (and what it opened is closed) or the
   // tutorial alone leads on.
-  bool CloseEverything(Driver& driver) {
-    for (double spent = 0; spent < kLongestWayBack; spent += kGlance) {
-      if (TapWayOut(driver)) continue;
-      const bool led = MakeNextGesture(driver);
-      if (!AnythingOpen()) return true;
-      if (!led && !PokeTheFront(driver)) driver.Wait(kGlance);
-    }
-    return false;
-  }
-
-  // True when the park takes a tap again, or the tutorial leads on.
-  bool TryReturnToPark(Driver& driver) {
-    TheInput().CancelPointers();
-    driver.Step();
+  bool FindTheWayBack(Driver& driver, bool tapPark) {
     for (double spent = 0; spent < kLongestWayBack; spent += kGlance) {
       if (TapWayOut(driver)) continue;
       const bool led = MakeNextGesture(driver);
       if (!AnythingOpen()) {
+        if (!tapPark) return true;
         if (const auto point = ParkPoint(driver)) {
           Say(Format("back in the park: tap {}", Pixel(*point)));
           Stroke(driver, *point, *point, 0);
-          return CloseEverything(driver);
+          return FindTheWayBack(driver, false);
         }
         if (led) {
           Say("back in the park: the tutorial leads on");
@@ -341,6 +331,12 @@ class Monkey {
       if (!led && !PokeTheFront(driver)) driver.Wait(kGlance);
     }
     return false;
+  }
+
+  bool TryReturnToPark(Driver& driver) {
+    TheInput().CancelPointers();
+    driver.Step();
+    return FindTheWayBack(driver, true);
   }
 
   // A step of the tutorial that waits for a deed its hand no longer shows leaves a player only the restart,
