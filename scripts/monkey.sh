@@ -10,12 +10,15 @@ rounds=${3:-5}
 seeds=("${@:4}")
 ((${#seeds[@]})) || seeds=(1)
 
+install_packages
 build "$preset" orvessa-drive
 folder=build/$preset/monkey
 rm -rf "$folder"
 mkdir -p "$folder"
 
 declare -A staging=([new]="" [settled]="settled" [late]="lategame")
+# Each seed on one of the three shapes of screen.
+sizes=(540x960 540x1170 720x960)
 names=()
 for start in new settled late; do
   for seed in "${seeds[@]}"; do
@@ -26,9 +29,11 @@ for start in new settled late; do
       echo "${staging[$start]}"
       for ((round = 0; round < rounds; ++round)); do echo "monkey $actions"; done
     } >"$folder/$name.play"
+    size=${sizes[seed % 3]}
     (
       status=0
-      build/"$preset"/bin/orvessa-drive --seed "$seed" "$folder/$name.play" >"$folder/$name.log" 2>&1 || status=$?
+      build/"$preset"/bin/orvessa-drive --seed "$seed" --size "$size" "$folder/$name.play" >"$folder/$name.log" 2>&1 ||
+        status=$?
       echo "$status" >"$folder/$name.status"
     ) &
     names+=("$name")
