@@ -30,9 +30,9 @@
 namespace orv {
 namespace {
 
-// Seconds of play in which the park must come back.
-constexpr double kLongestWayBack = 120;
 constexpr double kGlance = 0.5;
+// Glances in which the park must come back: two minutes of play.
+constexpr int kMostGlances = 240;
 // Tries at a control that the dice chose before tapping at random instead.
 constexpr int kTriesAtControls = 4;
 constexpr int kParkObjectsTried = 24;
@@ -313,7 +313,7 @@ class Monkey {
   // nothing is open and, with `tapPark`, a park object has taken a tap (and what it opened is closed) or the
   // tutorial alone leads on.
   bool FindTheWayBack(Driver& driver, bool tapPark) {
-    for (double spent = 0; spent < kLongestWayBack; spent += kGlance) {
+    for (int glance = 0; glance < kMostGlances; ++glance) {
       if (TapWayOut(driver)) continue;
       const bool led = MakeNextGesture(driver);
       if (!AnythingOpen()) {
