@@ -53,16 +53,12 @@ std::optional<Gesture> NextGesture(Driver& driver, const TutorialHand& hand) {
   return std::nullopt;
 }
 
-const TutorialManager& Tutorial() {
-  return *TheScene().Root().GetInChildren<TutorialManager>();
-}
-
 void MakeGesture(Driver& driver, const Gesture& gesture) {
   Stroke(driver, gesture.from, gesture.to, gesture.from == gesture.to ? 0 : kStrokeSeconds);
 }
 
 void Follow(Driver& driver, Arguments arguments) {
-  const TutorialManager& tutorial = Tutorial();
+  const TutorialManager& tutorial = *TheScene().Root().GetInChildren<TutorialManager>();
   const int section = arguments.empty() ? tutorial.currentStepSection : RoundToInt(ToNumber(arguments[0]));
   const std::optional<double> lastStep =
       arguments.size() > 1 ? std::optional(ToNumber(arguments[1])) : std::nullopt;
