@@ -53,6 +53,10 @@ std::optional<Gesture> NextGesture(Driver& driver, const TutorialHand& hand) {
   return std::nullopt;
 }
 
+void MakeGesture(Driver& driver, const Gesture& gesture) {
+  Stroke(driver, gesture.from, gesture.to, gesture.from == gesture.to ? 0 : kStrokeSeconds);
+}
+
 void Follow(Driver& driver, Arguments arguments) {
   const TutorialManager& tutorial = *TheScene().Root().GetInChildren<TutorialManager>();
   const int section = arguments.empty() ? tutorial.currentStepSection : RoundToInt(ToNumber(arguments[0]));
@@ -66,7 +70,7 @@ void Follow(Driver& driver, Arguments arguments) {
       const bool arrived =
           lastStep && tutorial.currentStepSection == section && tutorial.currentStep >= *lastStep;
       if (arrived && !tutorial.IsWaiting()) return;
-      Stroke(driver, gesture->from, gesture->to, gesture->from == gesture->to ? 0 : kStrokeSeconds);
+      MakeGesture(driver, *gesture);
     }
     driver.Wait(kGlanceSeconds);
     waited = std::exchange(step, tutorial.currentStep) == tutorial.currentStep ? waited + kGlanceSeconds : 0;
@@ -77,6 +81,13 @@ void Follow(Driver& driver, Arguments arguments) {
 }
 
 }  // namespace
+
+bool MakeNextGesture(Driver& driver) {
+  const auto* tutorial = TheScene().Root().GetInChildren<TutorialManager>();
+  const auto gesture = tutorial ? NextGesture(driver, *tutorial->hand) : std::nullopt;
+  if (gesture) MakeGesture(driver, *gesture);
+  return gesture.has_value();
+}
 
 Command FollowCommand() {
   return {"follow", 0, 2, Follow};

@@ -11,6 +11,7 @@
 #include "state/save_load_manager.h"
 #include "tests/play/driver/driver.h"
 #include "tests/play/follow_command.h"
+#include "tests/play/monkey_command.h"
 #include "tests/play/park_commands.h"
 #include "tests/play/staging_commands.h"
 #include "tests/support/virtual_clock.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
   for (Command& command : StagingCommands()) commands.push_back(std::move(command));
   AddParkCommands(commands);
   commands.push_back(FollowCommand());
+  commands.push_back(
+      MonkeyCommand([&run](AdOutcome outcome) { Service<HouseAds>().outcome = run.adOutcome = outcome; }));
   return RunDriver(argc, argv,
                    {.start = [&run](const LaunchOptions& options) { run.Start(options); },
                     .advanceClock = [&run](double seconds) { run.clock.Advance(seconds); },

@@ -6,6 +6,7 @@
 #include "ui/framework/animation/animation_base.h"
 #include "ui/framework/animation/typewriter.h"
 #include "ui/framework/canvas_base.h"
+#include "ui/framework/pop_out_window.h"
 #include "ui/framework/red_dots.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/widgets/expanding_list.h"
@@ -38,6 +39,32 @@ TEST_F(FrameworkTest, AWindowOpenedTwiceIsStackedOnce) {
   window->CloseWindow();
   EXPECT_FALSE(Manager().windows->IsAnyWindowOpen());
   window->CloseWindow();
+  EXPECT_EQ(log.Count("SomethingErrorHere"), 0);
+}
+
+// A window may open late above another, as the toy window after the drawer's animation; the player then
+// closes the one below.
+TEST_F(FrameworkTest, ClosingAWindowBelowAnotherLeavesTheOtherStacked) {
+  OnSendEvent(EventCode::OpenBaseWindow, {WindowType::UIMusic});
+  OnSendEvent(EventCode::OpenBaseWindow, {WindowType::ToyWindow});
+  At("UIMusic").Get<WindowBase>()->CloseWindow();
+  EXPECT_FALSE(Manager().windows->IsWindowOpen(WindowType::UIMusic));
+  EXPECT_TRUE(Manager().windows->IsWindowOpen(WindowType::ToyWindow));
+
+  EXPECT_EQ(log.Count("SomethingErrorHere"), 0);
+}
+
+TEST_F(FrameworkTest, ClosingAPopOutBelowAnotherLeavesTheOtherStacked) {
+  for (const auto close : {&PopOutWindow::CloseWindow, &PopOutWindow::CloseWindowSilently}) {
+    OnSendEvent(EventCode::ShowSettingPanel);
+    auto* setting = At("UISetting").Get<PopOutWindow>();
+    OnSendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+    const Ref<PopOutWindow> above = Manager().popWindows.back();
+    (setting->*close)();
+    ASSERT_EQ(Manager().popWindows.size(), 1u);
+    EXPECT_EQ(Manager().popWindows.back().Get(), above.Get());
+    Manager().popWindows.back()->CloseWindow();
+  }
   EXPECT_EQ(log.Count("SomethingErrorHere"), 0);
 }
 

@@ -24,16 +24,12 @@ void PopOutWindow::OpenWindow() {
 void PopOutWindow::CloseWindow() {
   GetNode().SetActive(false);
   FunctionScript::PlaySAM(UISound::kClose);
-  auto& stack = GameManager::Instance().popWindows;
-  if (!stack.empty()) stack.pop_back();
+  Unstack(GameManager::Instance().popWindows, *this);
 }
 
 void PopOutWindow::CloseWindowSilently() {
   GetNode().SetActive(false);
-  auto& stack = GameManager::Instance().popWindows;
-  if (stack.empty()) return;
-  if (stack.back().Get() != this) LogError("SomethingErrorHere");
-  stack.pop_back();
+  Unstack(GameManager::Instance().popWindows, *this);
 }
 
 }  // namespace orv

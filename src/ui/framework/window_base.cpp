@@ -58,19 +58,12 @@ bool WindowBase::ShowAndStack() {
 void WindowBase::CloseWindow() {
   GetNode().SetActive(false);
   FunctionScript::PlaySAM(closeS());
-  Unstack();
+  Unstack(GameManager::Instance().openedWindow, *this);
 }
 
 void WindowBase::CloseWindow_Silence() {
   GetNode().SetActive(false);
-  Unstack();
-}
-
-void WindowBase::Unstack() {
-  auto& stack = GameManager::Instance().openedWindow;
-  if (stack.empty()) return;
-  if (stack.back().Get() != this) LogError("SomethingErrorHere");
-  stack.pop_back();
+  Unstack(GameManager::Instance().openedWindow, *this);
 }
 
 void WindowBase::ShowHelp() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/events/mono_base.h"
+#include "engine/base/ref.h"
 #include "ui/framework/parts_fwd.h"
 
 namespace orv {
@@ -36,10 +39,14 @@ class WindowBase : public MonoBase {
  protected:
   // The opening without its spring and its report. False when it is refused.
   bool ShowAndStack();
-
- private:
-  void Unstack();
 };
+
+// Takes a window or pop-out off its stack, wherever it stands. One that opens late, as the toy window after
+// the drawer's animation, may stand above the one that the player closes.
+template <class Window>
+void Unstack(std::vector<Ref<Window>>& stack, const Window& window) {
+  std::erase_if(stack, [&window](const Ref<Window>& entry) { return !entry || entry.Get() == &window; });
+}
 
 // The spring with which windows and pop-outs come in.
 void SpringIn(Node& node);

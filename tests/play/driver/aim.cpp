@@ -95,6 +95,10 @@ std::optional<Vec2> TryAimPress(Driver& driver, std::string_view path) {
   return std::nullopt;
 }
 
+std::optional<Vec2> TryAimPress(Driver& driver, Node& node) {
+  return Reach(driver, Ref<Node>(&node));
+}
+
 void Stroke(Driver& driver, Vec2 from, Vec2 to, double seconds) {
   TheInput().Press(kFinger, from);
   driver.Step();

@@ -10,6 +10,7 @@
 namespace orv {
 
 class Driver;
+class Node;
 
 inline constexpr int kFinger = 0;
 
@@ -18,6 +19,8 @@ inline constexpr int kFinger = 0;
 Vec2 AimPress(Driver& driver, std::string_view target);
 // The same for a path, but gives nothing instead of throwing.
 std::optional<Vec2> TryAimPress(Driver& driver, std::string_view path);
+// The same for one node.
+std::optional<Vec2> TryAimPress(Driver& driver, Node& node);
 // The middle of the target as it lies now.
 Vec2 AimAt(std::string_view target);
 

@@ -50,6 +50,7 @@ class Driver {
   // Closes the game in order.
   void Quit();
   bool Running() const { return engine_.has_value(); }
+  const LaunchOptions& Options() const { return options_; }
 
   void Step(int frames = 1);
   void Wait(double seconds);
