@@ -13,7 +13,9 @@ inline void UnlockEverything() {
   ProgressInfo& progress = Game().progress;
   for (size_t change = 0; change < DBase::allSeriesUnlockConditions().size(); ++change)
     Game().ChangeHeart(1'000'000);
+  // Enough stars to open every gate, then back to none: the buildings and staff bring the real count.
   Game().SetCurrentStarLvl(1'000'000);
+  Game().SetCurrentStarLvl(0);
   for (int index = 1; index <= TimedBuidingProgress::kCount; ++index) {
     FunctionScript::CheckUnlock(UnlockType::BuildingFinished, index);
   }
@@ -29,11 +31,22 @@ inline void GainEverything() {
     game.ChangeMHNumber(id, 1);
     game.ChangeBadgeNum(id, 3);
   }
-  for (const auto& [id, room] : DBase::AllMHRooms()) game.BuildHouse(room.roomType);
-  for (const auto& [id, facility] : DBase::AllDecos()) game.BuildDeco(facility.type, id);
-  for (const auto& [staff, levels] : DBase::AllOHMans()) {
-    for (size_t level = 0; level < levels.size(); ++level) game.ChangeOHMAn(staff, 1);
+  float stars = 0;  // what buying all of it would have brought
+  for (const auto& [id, room] : DBase::AllMHRooms()) {
+    game.BuildHouse(room.roomType);
+    stars += room.starReward;
   }
+  for (const auto& [id, facility] : DBase::AllDecos()) {
+    game.BuildDeco(facility.type, id);
+    stars += facility.starlevel;
+  }
+  for (const auto& [staff, levels] : DBase::AllOHMans()) {
+    for (const OHmanInfo* level : levels) {
+      game.ChangeOHMAn(staff, 1);
+      stars += level->stargive;
+    }
+  }
+  game.SetCurrentStarLvl(game.CurrentStarLvl() + RoundToInt(stars));
   for (const int type : DBase::allCollectionsByType().Keys()) game.ChangeCollectionShards(type, 1'000'000);
   for (const int famous : DBase::allFamous().Keys()) game.GetFamousMan(famous);
 }
