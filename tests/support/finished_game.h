@@ -3,6 +3,7 @@
 // Plays a game on the shipped tables to its end, through the rules.
 
 #include "core/config/dbase.h"
+#include "core/helpers/containers.h"
 #include "state/game_data.h"
 #include "state/rules/tasks.h"
 #include "state/rules/unlocks.h"
@@ -32,18 +33,24 @@ inline void GainEverything() {
     game.ChangeBadgeNum(id, 3);
   }
   float stars = 0;  // what buying all of it would have brought
-  for (const auto& [id, room] : DBase::AllMHRooms()) {
-    game.BuildHouse(room.roomType);
-    stars += room.starReward;
+  // Only what is not built or hired yet, so that a game already under way can finish too.
+  for (const auto& [series, levels] : DBase::AllRoomAccsByType()) {
+    const auto& houses = game.baseInfo.builtHouse;
+    const int built = houses.contains(series) ? houses.at(series).houseRoomLvl + 1 : 0;
+    for (int level = built; level < std::ssize(levels); ++level) {
+      game.BuildHouse(series);
+      stars += levels[level]->starReward;
+    }
   }
   for (const auto& [id, facility] : DBase::AllDecos()) {
+    if (ValueOrZero(game.baseInfo.currentLeveldDeco, facility.type) >= id) continue;
     game.BuildDeco(facility.type, id);
     stars += facility.starlevel;
   }
   for (const auto& [staff, levels] : DBase::AllOHMans()) {
-    for (const OHmanInfo* level : levels) {
+    for (int level = ValueOrZero(game.baseInfo.lootedOHMan, staff); level < std::ssize(levels); ++level) {
       game.ChangeOHMAn(staff, 1);
-      stars += level->stargive;
+      stars += levels[level]->stargive;
     }
   }
   game.SetCurrentStarLvl(game.CurrentStarLvl() + RoundToInt(stars));
