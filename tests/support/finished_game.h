@@ -3,6 +3,7 @@
 // Plays a game on the shipped tables to its end, through the rules.
 
 #include "core/config/dbase.h"
+#include "core/helpers/containers.h"
 #include "state/game_data.h"
 #include "state/rules/tasks.h"
 #include "state/rules/unlocks.h"
@@ -13,7 +14,9 @@ inline void UnlockEverything() {
   ProgressInfo& progress = Game().progress;
   for (size_t change = 0; change < DBase::allSeriesUnlockConditions().size(); ++change)
     Game().ChangeHeart(1'000'000);
+  // Enough stars to open every gate, then back to none: the buildings and staff bring the real count.
   Game().SetCurrentStarLvl(1'000'000);
+  Game().SetCurrentStarLvl(0);
   for (int index = 1; index <= TimedBuidingProgress::kCount; ++index) {
     FunctionScript::CheckUnlock(UnlockType::BuildingFinished, index);
   }
@@ -29,11 +32,28 @@ inline void GainEverything() {
     game.ChangeMHNumber(id, 1);
     game.ChangeBadgeNum(id, 3);
   }
-  for (const auto& [id, room] : DBase::AllMHRooms()) game.BuildHouse(room.roomType);
-  for (const auto& [id, facility] : DBase::AllDecos()) game.BuildDeco(facility.type, id);
-  for (const auto& [staff, levels] : DBase::AllOHMans()) {
-    for (size_t level = 0; level < levels.size(); ++level) game.ChangeOHMAn(staff, 1);
+  float stars = 0;  // what buying all of it would have brought
+  // Only what is not built or hired yet, so that a game already under way can finish too.
+  for (const auto& [series, levels] : DBase::AllRoomAccsByType()) {
+    const auto& houses = game.baseInfo.builtHouse;
+    const int built = houses.contains(series) ? houses.at(series).houseRoomLvl + 1 : 0;
+    for (int level = built; level < std::ssize(levels); ++level) {
+      game.BuildHouse(series);
+      stars += levels[level]->starReward;
+    }
   }
+  for (const auto& [id, facility] : DBase::AllDecos()) {
+    if (ValueOrZero(game.baseInfo.currentLeveldDeco, facility.type) >= id) continue;
+    game.BuildDeco(facility.type, id);
+    stars += facility.starlevel;
+  }
+  for (const auto& [staff, levels] : DBase::AllOHMans()) {
+    for (int level = ValueOrZero(game.baseInfo.lootedOHMan, staff); level < std::ssize(levels); ++level) {
+      game.ChangeOHMAn(staff, 1);
+      stars += levels[level]->stargive;
+    }
+  }
+  game.SetCurrentStarLvl(game.CurrentStarLvl() + RoundToInt(stars));
   for (const int type : DBase::allCollectionsByType().Keys()) game.ChangeCollectionShards(type, 1'000'000);
   for (const int famous : DBase::allFamous().Keys()) game.GetFamousMan(famous);
 }

@@ -61,6 +61,8 @@ void UIFashionMan::OpenWindow() {
 
 void UIFashionMan::ShowCandidates(const FashionManStruct& offer) {
   slot_Dic.clear();
+  // With no offer yet there is nothing to choose between.
+  candidates_->SetActive(!offer.possibleSeriesList.empty());
   for (size_t i = 0; i < slots.size(); ++i) {
     const bool used = i < offer.possibleSeriesList.size();
     theme::Holder(*slots[i].iconImg).SetActive(used);

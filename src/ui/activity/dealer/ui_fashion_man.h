@@ -59,6 +59,7 @@ class UIFashionMan : public WindowBase {
   Text* timerHint = nullptr;
   std::optional<DateTime> fashionLeaveTime;
   Node* soldSign_ = nullptr;
+  Node* candidates_ = nullptr;
   Node* halo_ = nullptr;
   Shopkeeper* dealer_ = nullptr;
 };

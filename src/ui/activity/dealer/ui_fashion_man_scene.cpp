@@ -86,6 +86,7 @@ void UIFashionMan::BuildBox(Node& stage) {
 
 void UIFashionMan::BuildCounter(Node& stage) {
   Node& board = theme::Board(stage, "Candidates", {1000, 0}).At(0, -376);
+  candidates_ = &board;
   theme::AsColumn(board, {.gap = 14, .padding = {36, 26, 36, 40}});
   theme::Section(board, "Heading", "盒子来自其中一个系列");
   Node& row = theme::Row(board, "Slots", {.gap = 16});

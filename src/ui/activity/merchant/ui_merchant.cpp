@@ -51,6 +51,7 @@ void UIMerchant::Build(Node& root) {
 void UIMerchant::BuildCounter(Node& stage) {
   Node& board = theme::Board(stage, "Offers", kListSize + Vec2(20, 36)).At(0, -206);
   tradPParent = &theme::ScrollList(board.AddChild("Viewport").Sized(kListSize), "List", 11).Content();
+  emptyNote_ = &theme::EmptyNote(board, "EmptyHint", "DIY/parcels", "货架还空着呢", "商人带着新货赶来的路上");
   tradePs.Init(*tradPParent, "SingleTradePack", [this](UIMechant_SingleTradeP& row, int index) {
     row.offerIndex = index;
     row.purchaseAct = [this] { keeper_->Say("成交！\n你可真有眼光"); };
@@ -104,6 +105,7 @@ void UIMerchant::ShowOffers(const MechantStruct& stock) {
     theme::Wide(row.GetNode(), RowHeight(offers));
   }
   HideOffersFrom(offers);
+  emptyNote_->SetActive(offers == 0);
 }
 
 void UIMerchant::HideOffersFrom(int index) {

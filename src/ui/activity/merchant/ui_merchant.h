@@ -40,6 +40,7 @@ class UIMerchant : public WindowBase {
   int merchantType = 0;
   TextButton* saleBtn_ = nullptr;
   Node* saleSign_ = nullptr;
+  Node* emptyNote_ = nullptr;
   Shopkeeper* keeper_ = nullptr;
 };
 

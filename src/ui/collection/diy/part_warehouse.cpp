@@ -30,10 +30,8 @@ void PartWarehouse::OnAttach() {
   parentTrans = &list_->Content();
   sepLinePool.Init(*parentTrans, "Header");
 
-  emptyHint_ = &theme::Column(panel, "EmptyHint");
-  theme::Picture(*emptyHint_, "Parcels", "DIY/parcels", Vec2(380));
-  theme::Label(*emptyHint_, "Title", "仓库还空着呢", Style::Heading);
-  theme::Label(*emptyHint_, "Advice", "用扳手启动工厂，就能做出零件");
+  emptyHint_ =
+      &theme::EmptyNote(panel, "EmptyHint", "DIY/parcels", "仓库还空着呢", "用扳手启动工厂，就能做出零件");
 }
 
 void PartWarehouse::Open() {

@@ -100,6 +100,15 @@ Text& Section(Node& parent, std::string name, std::string_view text) {
   return title;
 }
 
+Node& EmptyNote(Node& parent, std::string name, std::string_view sprite, std::string_view title,
+                std::string_view advice) {
+  Node& note = Column(parent, std::move(name));
+  Picture(note, "Picture", sprite, Vec2(380));
+  Label(note, "Title", title, Style::Heading);
+  Label(note, "Advice", advice);
+  return note;
+}
+
 Node& Separator(Node& parent) {
   return Wide(AddStitches(parent));
 }

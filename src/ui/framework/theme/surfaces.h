@@ -44,5 +44,8 @@ inline Node& Holder(const Component& part) {
 }
 
 Node& Separator(Node& parent);
+// What a list shows while it has nothing: a picture, a heading and a line of advice.
+Node& EmptyNote(Node& parent, std::string name, std::string_view sprite, std::string_view title,
+                std::string_view advice);
 
 }  // namespace orv::theme
