@@ -42,6 +42,11 @@ std::optional<double> Days(const std::optional<int>& day) {
   return day ? std::optional<double>(*day) : std::nullopt;
 }
 
+// Each of the four ends, not only the last of them, falls in the window.
+bool InWindow(double day) {
+  return day >= kEarliestEnd && day <= kLatestEnd;
+}
+
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows{
       {"longest idle in the first 30 min (s)", [](const Run& r) { return r.withAds.longestIdleSeconds; },
@@ -50,15 +55,11 @@ const std::vector<Row>& Rows() {
        [](double v) { return v <= kFeaturesBy; }},
       {"seconds with all three tasks blocked", [](const Run& r) { return r.withAds.blockedSlotSeconds; },
        [](double v) { return v == 0; }},
-      {"all series unlocked (day)", [](const Run& r) { return Days(r.withAds.seriesUnlocked); },
-       [](double) { return true; }},
-      {"all houses built (day)", [](const Run& r) { return Days(r.withAds.housesBuilt); },
-       [](double) { return true; }},
-      {"all tasks done (day)", [](const Run& r) { return Days(r.withAds.tasksDone); },
-       [](double) { return true; }},
-      {"rating 9 (day)", [](const Run& r) { return Days(r.withAds.topRating); }, [](double) { return true; }},
-      {"all four done (day)", [](const Run& r) { return Days(r.withAds.Finished()); },
-       [](double v) { return v >= kEarliestEnd && v <= kLatestEnd; }},
+      {"all series unlocked (day)", [](const Run& r) { return Days(r.withAds.seriesUnlocked); }, InWindow},
+      {"all houses built (day)", [](const Run& r) { return Days(r.withAds.housesBuilt); }, InWindow},
+      {"all tasks done (day)", [](const Run& r) { return Days(r.withAds.tasksDone); }, InWindow},
+      {"rating 9 (day)", [](const Run& r) { return Days(r.withAds.topRating); }, InWindow},
+      {"all four done (day)", [](const Run& r) { return Days(r.withAds.Finished()); }, InWindow},
       {"no advertisements: all tasks done (day)", [](const Run& r) { return Days(r.withoutAds.tasksDone); },
        [](double) { return true; }},
       {"largest counter", [](const Run& r) { return static_cast<double>(r.withAds.largestCounter); },
