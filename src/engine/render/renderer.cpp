@@ -2,6 +2,10 @@
 
 #include "engine/render/pixels.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace orv {
 namespace {
 
@@ -11,7 +15,16 @@ constexpr int kGlowSize = 128;
 constexpr int kPixelsPerLightTexel = 4;
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
+// Pages of megabytes are decoded on short-lived threads and drawn by the renderer's own. With a heap for
+// each thread, the freed pages strand in heaps that no later page reuses; the process kept some 80 MB so.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window, bool waitForDisplay) {
+  ShareOneHeap();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
