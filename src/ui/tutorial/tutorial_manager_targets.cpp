@@ -133,9 +133,10 @@ void TutorialManager::OnClickWorldBtn() {
 // would never fit the task list again.
 Routine TutorialManager::ShieldCo() {
   RaiseClearMask();
-  for (float waited = 0; waited < kPatienceSeconds; waited += Time().delta) {
-    if (GameManager::Instance().windows->IsAnyWindowOpen()) break;
+  float waited = 0;
+  while (waited < kPatienceSeconds && !GameManager::Instance().windows->IsAnyWindowOpen()) {
     co_await NextFrame();
+    waited += Time().delta;
   }
   mask->GetNode().SetActive(false);
 }

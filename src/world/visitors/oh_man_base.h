@@ -26,15 +26,15 @@ class OhManBase : public ParkObject {
   static constexpr float ohManSpeed = 1;
 
   // One of each state, shared by every visitor.
-  static inline OhManIdleState IdleStat;
-  static inline OhManJumpState JumpStat;
-  static inline OhManWalkState WalkStat;
-  static inline OhManRunState RunStat;
-  static inline OhManKanState KanState;
-  static inline OhManHHTState HHTState;
-  static inline OhManBBCState BBCState;
-  static inline OhManYYYState YYYState;
-  static constexpr auto _stats = MakeLookup<OhManAnimationStat, OhManState*>({
+  static inline const OhManIdleState IdleStat;
+  static inline const OhManJumpState JumpStat;
+  static inline const OhManWalkState WalkStat;
+  static inline const OhManRunState RunStat;
+  static inline const OhManKanState KanState;
+  static inline const OhManHHTState HHTState;
+  static inline const OhManBBCState BBCState;
+  static inline const OhManYYYState YYYState;
+  static constexpr auto _stats = MakeLookup<OhManAnimationStat, const OhManState*>({
       {OhManAnimationStat::Idle, &IdleStat},
       {OhManAnimationStat::HHT, &HHTState},
       {OhManAnimationStat::BBC, &BBCState},

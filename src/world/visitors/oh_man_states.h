@@ -11,8 +11,8 @@ enum class OhManAnimationStat { Null, Idle, Run, Jump, Kan, Walk, HHT, BBC, YYY 
 // each.
 class OhManState {
  public:
-  virtual void Entry(OhManBase& ohMan) = 0;
-  virtual void Exit(OhManBase& ohMan) = 0;
+  virtual void Entry(OhManBase& ohMan) const = 0;
+  virtual void Exit(OhManBase& ohMan) const = 0;
 
  protected:
   ~OhManState() = default;
@@ -20,52 +20,52 @@ class OhManState {
 
 class OhManIdleState final : public OhManState {
  public:
-  void Entry(OhManBase& ohMan) override;
-  void Exit(OhManBase&) override {}
+  void Entry(OhManBase& ohMan) const override;
+  void Exit(OhManBase&) const override {}
 };
 
 class OhManRunState final : public OhManState {
  public:
-  void Entry(OhManBase& ohMan) override;
-  void Exit(OhManBase&) override {}
+  void Entry(OhManBase& ohMan) const override;
+  void Exit(OhManBase&) const override {}
 };
 
 class OhManWalkState final : public OhManState {
  public:
-  void Entry(OhManBase& ohMan) override;
-  void Exit(OhManBase&) override {}
+  void Entry(OhManBase& ohMan) const override;
+  void Exit(OhManBase&) const override {}
 };
 
 // The jump and the look around pause the route, and the end of their clip sends the visitor on.
 class OhManJumpState final : public OhManState {
  public:
-  void Entry(OhManBase& ohMan) override;
-  void Exit(OhManBase& ohMan) override;
+  void Entry(OhManBase& ohMan) const override;
+  void Exit(OhManBase& ohMan) const override;
 };
 
 class OhManKanState final : public OhManState {
  public:
-  void Entry(OhManBase& ohMan) override;
-  void Exit(OhManBase& ohMan) override;
+  void Entry(OhManBase& ohMan) const override;
+  void Exit(OhManBase& ohMan) const override;
 };
 
 // A play at a ride; the end of its clip tells the ride.
 class OhManHHTState final : public OhManState {
  public:
-  void Entry(OhManBase& ohMan) override;
-  void Exit(OhManBase& ohMan) override;
+  void Entry(OhManBase& ohMan) const override;
+  void Exit(OhManBase& ohMan) const override;
 };
 
 class OhManBBCState final : public OhManState {
  public:
-  void Entry(OhManBase& ohMan) override;
-  void Exit(OhManBase& ohMan) override;
+  void Entry(OhManBase& ohMan) const override;
+  void Exit(OhManBase& ohMan) const override;
 };
 
 class OhManYYYState final : public OhManState {
  public:
-  void Entry(OhManBase& ohMan) override;
-  void Exit(OhManBase& ohMan) override;
+  void Entry(OhManBase& ohMan) const override;
+  void Exit(OhManBase& ohMan) const override;
 };
 
 }  // namespace orv

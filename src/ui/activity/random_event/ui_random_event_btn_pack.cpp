@@ -11,19 +11,19 @@ namespace orv {
 namespace {
 
 struct PictureWord {
-  ItemType item;
   std::string_view word;
   std::string_view picture;
+  ItemType item;
   bool keepsWord = false;
 };
 
-constexpr PictureWord kPictureWords[] = {{ItemType::Heart, "爱心糖", " 爱心糖图片 "},
-                                         {ItemType::Coin, "松饼", " 松饼图片 "},
-                                         {ItemType::Wrench, "扳手", " 扳手图片 "},
-                                         {ItemType::MHTicket, "盲盒券", " 盲盒券图片 ", true}};
+constexpr PictureWord kPictureWords[] = {{"爱心糖", " 爱心糖图片 ", ItemType::Heart},
+                                         {"松饼", " 松饼图片 ", ItemType::Coin},
+                                         {"扳手", " 扳手图片 ", ItemType::Wrench},
+                                         {"盲盒券", " 盲盒券图片 ", ItemType::MHTicket, true}};
 
 std::string Illustrated(std::string text) {
-  for (const auto& [item, word, picture, keepsWord] : kPictureWords) {
+  for (const auto& [word, picture, item, keepsWord] : kPictureWords) {
     const std::string shown = Format("{0}{1}", keepsWord ? word : "", picture);
     for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + shown.size())) {
       text.replace(at, word.size(), shown);

@@ -79,7 +79,7 @@ class UIMainMenu_DecoPack : public UIMainMenu_SubWindow {
 template <class Page>
 class UIMainMenu_CabinetPage : public UIMainMenu_SubWindow {
  public:
-  void OnAttach() override { page_ = &GetNode().Add<Page>(); }
+  void OnAttach() override { page_ = &GetNode().template Add<Page>(); }
   void OpenWindow() override {
     UIMainMenu_SubWindow::OpenWindow();
     page_->OpenWindow();

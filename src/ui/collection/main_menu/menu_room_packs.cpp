@@ -104,7 +104,7 @@ void UIMainMenu_RoomPack_RoomAcc::OnAttach() {
   toyTitlePack->onClickExpand =
       toyTitlePack->onClickFold = [this] { ShowFolded(*toyTitlePack, toys, toyAmount); };
   toyParent = &SlotGrid(content, "ToyParent");
-  toys.Init(*toyParent, "SingleItemSlot_Common", [this](SingleItemSlot_Common& slot, int) {
+  toys.Init(*toyParent, "SingleItemSlot_Common", [](SingleItemSlot_Common& slot, int) {
     slot.OnClickAct = [](int id) {
       EventManager::OnSendEvent(EventCode::ShowMHStoryUI, DBase::AllMHs()[id]);
     };

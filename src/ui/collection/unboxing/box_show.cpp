@@ -21,8 +21,10 @@ constexpr Color kShadow = theme::kSilhouette.WithAlpha(1);
 // Swings from side to side between two moments, and is at rest before and after.
 Curve Tremble(float from, float until, float period, float firstSwing, float lastSwing) {
   Curve curve{{from, 0}};
-  float side = 1;
-  for (float time = from + period / 4; time < until; time += period / 2, side = -side) {
+  for (int swing = 0;; ++swing) {
+    const float time = from + period / 4 + static_cast<float>(swing) * period / 2;
+    if (time >= until) break;
+    const float side = swing % 2 == 0 ? 1.0f : -1.0f;
     curve.push_back({time, side * Lerp(firstSwing, lastSwing, (time - from) / (until - from))});
   }
   curve.push_back({until, 0});

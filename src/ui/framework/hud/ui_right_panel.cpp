@@ -15,24 +15,24 @@ constexpr float kColumnWidth = 152;
 constexpr float kArrowRoom = 76;
 
 struct Feature {
-  WindowType type;
   void (UIRightPanel::*onClick)();
   const char* node;
   const char* icon;
   const char* caption;
+  WindowType type;
   Tone tone;
 };
 
 constexpr Feature kFeatures[] = {
-    {WindowType::Gallery, &UIRightPanel::OnClickGalleryBtn, "GalleryBtn", "UI/icon_gallery", "图鉴",
+    {&UIRightPanel::OnClickGalleryBtn, "GalleryBtn", "UI/icon_gallery", "图鉴", WindowType::Gallery,
      Tone::Butter},
-    {WindowType::Travel, &UIRightPanel::OnClickTravelBtn, "TravelBtn", "UI/icon_travel", "旅行", Tone::Sky},
-    {WindowType::UISell, &UIRightPanel::OnClickSellBtn, "SellBtn", "UI/icon_sell", "寄售", Tone::Pink},
-    {WindowType::UIGacha, &UIRightPanel::OnClickGachaBtn, "GachaBtn", "UI/icon_gacha", "扭蛋", Tone::Mint},
-    {WindowType::Collections, &UIRightPanel::OnClickCollectionBtn, "CollectionBtn", "UI/icon_collections",
-     "收藏品", Tone::Leaf},
-    {WindowType::DIY, &UIRightPanel::OnClickDIYBtn, "DIYBtn", "UI/icon_diy", "工坊", Tone::Lilac},
-    {WindowType::OhManWindow, &UIRightPanel::OnClickOhManBtn, "OhManBtn", "UI/icon_staff", "招募",
+    {&UIRightPanel::OnClickTravelBtn, "TravelBtn", "UI/icon_travel", "旅行", WindowType::Travel, Tone::Sky},
+    {&UIRightPanel::OnClickSellBtn, "SellBtn", "UI/icon_sell", "寄售", WindowType::UISell, Tone::Pink},
+    {&UIRightPanel::OnClickGachaBtn, "GachaBtn", "UI/icon_gacha", "扭蛋", WindowType::UIGacha, Tone::Mint},
+    {&UIRightPanel::OnClickCollectionBtn, "CollectionBtn", "UI/icon_collections", "收藏品",
+     WindowType::Collections, Tone::Leaf},
+    {&UIRightPanel::OnClickDIYBtn, "DIYBtn", "UI/icon_diy", "工坊", WindowType::DIY, Tone::Lilac},
+    {&UIRightPanel::OnClickOhManBtn, "OhManBtn", "UI/icon_staff", "招募", WindowType::OhManWindow,
      Tone::Orange},
 };
 
