@@ -52,43 +52,43 @@ void OhManSkeleton::SetSortingOrder(int order) {
 }
 
 void OhManSkeleton::StartIdleAnim() {
-  Start(idleAnimName, true, 1);
+  StartClip(idleAnimName, true, 1);
 }
 
 void OhManSkeleton::StartWalkAnim(float pace) {
-  Start(walkAnimName, true, pace);
+  StartClip(walkAnimName, true, pace);
 }
 
 void OhManSkeleton::StartRunAnim(float pace) {
-  Start(runAnimName, true, pace);
+  StartClip(runAnimName, true, pace);
 }
 
 void OhManSkeleton::StartJumpAnim() {
-  Start(jumpAnimName, false, 1);
+  StartClip(jumpAnimName, false, 1);
 }
 
 void OhManSkeleton::StartKanAnim() {
-  Start(kanAnimName, true, 1);
+  StartClip(kanAnimName, true, 1);
 }
 
 void OhManSkeleton::StartHHTAnim() {
-  Start(HHTAnimName);
+  StartClip(HHTAnimName);
 }
 
 void OhManSkeleton::StartBBCAnim() {
-  Start(BBCAnimName);
+  StartClip(BBCAnimName);
 }
 
 void OhManSkeleton::StartYYYAnim() {
-  Start(YYYAnimName);
+  StartClip(YYYAnimName);
 }
 
-void OhManSkeleton::Start(const Views& views, bool loop, float pace) {
+void OhManSkeleton::StartClip(const Views& views, bool loop, float pace) {
   byFacing_ = &views;
   Play(views[isFacingRight], loop, pace);
 }
 
-void OhManSkeleton::Start(const std::string& clip) {
+void OhManSkeleton::StartClip(const std::string& clip) {
   byFacing_ = nullptr;
   Play(clip, true, 1);
 }

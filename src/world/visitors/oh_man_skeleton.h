@@ -64,8 +64,8 @@ class OhManSkeleton : public Component {
   void FadeToTransparent(float duration);
 
  private:
-  void Start(const Views& views, bool loop, float pace);
-  void Start(const std::string& clip);
+  void StartClip(const Views& views, bool loop, float pace);
+  void StartClip(const std::string& clip);
   void Play(std::string_view clip, bool loop, float pace);
 
   const Views* byFacing_ = &idleAnimName;  // what plays now, unless it is a play at a ride
