@@ -129,10 +129,12 @@ TEST_F(Saving, AKillAtAnyMomentLeavesASaveThatLoads) {
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    while (child == 0) {
-      ++Game().baseInfo.money;
-      SaveData();
-      close(std::exchange(ready[1], -1));
+    if (child == 0) {
+      for (;;) {  // saves until it is killed
+        ++Game().baseInfo.money;
+        SaveData();
+        close(std::exchange(ready[1], -1));
+      }
     }
     close(ready[1]);
     char byte = 0;

@@ -14,10 +14,11 @@ using EventManager::OnSendEvent;
 
 TEST(WheelSpin, RestsOnItsAngleAtAnyFrameRate) {
   for (const float fps : {3.0f, 10.0f, 20.0f, 30.0f, 45.0f, 144.0f}) {
-    for (float rest = -33; rest >= -388; rest -= 7) {
+    for (int degrees = -33; degrees >= -388; degrees -= 7) {
+      const auto rest = static_cast<float>(degrees);
       WheelSpin spin;
       spin.Start(rest);
-      for (float time = 0; time < 8 && spin.Running(); time += 1 / fps) spin.Step(1 / fps);
+      for (int frame = 0; frame < static_cast<int>(8 * fps) && spin.Running(); ++frame) spin.Step(1 / fps);
       ASSERT_FALSE(spin.Running()) << fps << " frames a second, to " << rest;
       EXPECT_NEAR(spin.Angle(), rest, 1);
     }

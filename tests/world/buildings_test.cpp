@@ -129,6 +129,7 @@ TEST_F(Buildings, WhileTheCameraFollowsOnlyFixturesAnswerAndARefusedDrawerShutsA
     Pass(1);
   }
   std::vector<WindowType> asked;
+  asked.reserve(windows.size());
   for (const OpenWindowArgs& args : windows) asked.push_back(args.windowType);
   EXPECT_THAT(asked, ElementsAre(WindowType::UIWheel, WindowType::ToyWindow, WindowType::ToyWindow));
 }

@@ -88,7 +88,7 @@ TEST_F(Visitors, ThreeQueueAtARideAndPlayInTurnAndEachPays) {
     const std::vector<OhManBase*> queue = Ride(type).inQOhMan;
     for (const OhManBase* next : queue) {
       const int coins = Game().Money();
-      ASSERT_TRUE(PassUntil([&] { return next->currentAnimState == play; }, 10));
+      ASSERT_TRUE(PassUntil([&, play = play] { return next->currentAnimState == play; }, 10));
       EXPECT_EQ(std::ranges::count_if(four, &OhManBase::isPlaying), 1);
       ASSERT_TRUE(PassUntil([&] { return !next->isPlaying; }, 10));
       EXPECT_GT(Game().Money(), coins);

@@ -3,7 +3,7 @@
 
 #include "core/config/compiler/excel_process.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   namespace ExcelProcess = orv::ExcelProcess;
   std::string workbook;
   ExcelProcess::Options options;
@@ -26,10 +26,9 @@ int main(int argc, char** argv) {
 
   if (translations) options.dataFileType = ExcelProcess::DataFileType::本地化文件;
   if (!quiet) options.log = [](const std::string& line) { std::cout << line << '\n'; };
-  try {
-    ExcelProcess::ProcessExcel(workbook, options);
-  } catch (const std::exception& error) {
-    std::cerr << "orvessa-tables: " << error.what() << '\n';
-    return 1;
-  }
+  ExcelProcess::ProcessExcel(workbook, options);
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "orvessa-tables: " << error.what() << '\n';
+  return 1;
 }

@@ -20,8 +20,11 @@ void BuildLawn(Node& ground, const LayoutEntry& lawn) {
   const Rect area = lawn["area"].Box();
   const Vec2 step = lawn["step"].Point();
   if (step.x <= 0 || step.y <= 0) lawn["step"].Fail("expected lengths above 0");
-  for (float y = area.min.y; y < area.max.y; y += step.y) {
-    for (float x = area.min.x; x < area.max.x; x += step.x) AddFlat(ground, lawn["sprite"].Picture(), {x, y});
+  for (int row = 0; area.min.y + static_cast<float>(row) * step.y < area.max.y; ++row) {
+    const float y = area.min.y + static_cast<float>(row) * step.y;
+    for (int column = 0; area.min.x + static_cast<float>(column) * step.x < area.max.x; ++column) {
+      AddFlat(ground, lawn["sprite"].Picture(), {area.min.x + static_cast<float>(column) * step.x, y});
+    }
   }
 }
 

@@ -18,7 +18,8 @@ class Paste {
   void RenameIds(const Element& element, const std::string& suffix) {
     for (const auto& child : element.children) {
       const std::string id = child.Get("id");
-      if (!id.empty() && id.find('{') == id.npos) renamed_["#" + id] = "#" + id + suffix;
+      if (!id.empty() && id.find('{') == id.npos)
+        renamed_["#" + id] = std::string("#").append(id).append(suffix);
       RenameIds(child, suffix);
     }
   }
