@@ -81,6 +81,7 @@ TEST_F(Visitors, ThreeQueueAtARideAndPlayInTurnAndEachPays) {
   Open();
   for (const auto& [type, play] : {std::pair{3, HHT}, {5, BBC}, {6, YYY}}) {
     std::vector<OhManBase*> four;
+    four.reserve(4);
     for (int i = 0; i < 4; ++i) four.push_back(&WalkerPast(Ride(type)));
     Pass(2);
     EXPECT_EQ(std::ranges::count_if(four, &OhManBase::isInQ), 3);
