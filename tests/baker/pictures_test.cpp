@@ -1,3 +1,4 @@
+#include "baker/pictures/bake_pictures.h"
 #include "baker/pictures/image.h"
 #include "tests/baker/workshop.h"
 
@@ -29,15 +30,14 @@ class Pictures : public Workshop {
 
   json Index() { return ReadJson(data / "pictures/index.json"); }
   json Entry(const std::string& sprite) { return Index()["sprites"].at(sprite); }
-  fs::path PageFile(const std::string& sprite) {
-    return data / "pictures" / Index()["pages"][Entry(sprite)["page"].get<int>()]["file"].get<std::string>();
-  }
+  json PageOf(const std::string& sprite) { return Index()["pages"][Entry(sprite)["page"].get<int>()]; }
+  Image Page(const std::string& sprite) { return ReadPage(data / "pictures", PageOf(sprite)); }
 
   // The texel at a point of the sprite's own coordinates, found as the game finds it.
   uint32_t ColourAt(const std::string& sprite, double x, double y) {
     const std::array<double, 4> rect = Entry(sprite)["rect"], ink = Entry(sprite)["ink"];
-    return ReadWebp(PageFile(sprite))
-        .At(rect[0] + (x - ink[0]) * rect[2] / ink[2], rect[1] + (y - ink[1]) * rect[3] / ink[3]);
+    return Page(sprite).At(rect[0] + (x - ink[0]) * rect[2] / ink[2],
+                           rect[1] + (y - ink[1]) * rect[3] / ink[3]);
   }
 };
 
@@ -66,7 +66,7 @@ TEST_F(Pictures, PaintIsShadeLightDetailsAndOutlineOnAClearGround) {
   EXPECT_THAT(ColourAt("ball", -40, 4), LooksLike(0xFF65361Bu));
   EXPECT_THAT(ColourAt("arm", 0, 0), LooksLike(kGreen));
   EXPECT_THAT(ColourAt("arm", 0, 7), LooksLike(0xFF65361Bu));
-  for (const uint32_t pixel : ReadWebp(PageFile("ball")).pixels) ASSERT_TRUE(pixel >> 24 != 0 || pixel == 0);
+  for (const uint32_t pixel : Page("ball").pixels) ASSERT_TRUE(pixel >> 24 != 0 || pixel == 0);
 }
 
 TEST_F(Pictures, NamesMeanWhatTheyMeantWhereTheyWereWritten) {
@@ -116,7 +116,7 @@ TEST_F(Pictures, RebakesWhatAChangeReachesAndClearsWhatIsGone) {
   WriteSheet("pictures/c", Symbol("c", "<circle r='9'/>"));
   Write("puppets/doll.json", "{}");
   Bake();
-  const fs::path untouched = PageFile("c");
+  const fs::path untouched = data / "pictures" / PageOf("c")["bands"][0].get<std::string>();
   const auto written = fs::last_write_time(untouched);
 
   draw("pictures/other/b", "far", "#00F");

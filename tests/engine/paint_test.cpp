@@ -135,21 +135,36 @@ TEST(Renderer, BlendsClipsAndLightsOnlyWhatCameBefore) {
   }
 }
 
+// A bitmap of one colour, which can be a page's band.
+std::string Bitmap(int width, int height, Color color) {
+  const auto bytes = [](int value, int count) {
+    std::string little;
+    for (int at = 0; at < count; ++at) little += static_cast<char>(value >> (8 * at) & 0xFF);
+    return little;
+  };
+  std::string file = "BM" + bytes(54 + 3 * width * height, 4) + bytes(0, 4) + bytes(54, 4) + bytes(40, 4) +
+                     bytes(width, 4) + bytes(height, 4) + bytes(1, 2) + bytes(24, 2) + std::string(24, '\0');
+  for (int pixel = 0; pixel < width * height; ++pixel)
+    file += {static_cast<char>(color.b * 255), static_cast<char>(color.g * 255),
+             static_cast<char>(color.r * 255)};
+  return file;
+}
+
+void ExpectColor(const Offscreen& offscreen, Vec2 at, Color expected) {
+  const Color off = offscreen.PixelAt(at) - expected;
+  EXPECT_LT(std::abs(off.r) + std::abs(off.g) + std::abs(off.b), 0.03f) << at.x << "," << at.y;
+}
+
 // A frame that needs several new pages decodes them together; it must end as if each had been loaded alone.
 TEST(Renderer, PagesNewToAFrameLoadTogetherAndABrokenOneOnlyLogsOnce) {
   const TemporaryFolder folder;
-  // A 4 x 4 bitmap of one colour.
-  const auto page = [&](const std::string& name, char red, char green) {
-    std::string bytes = {'B', 'M', 102, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  40,
-                         0,   0,   0,   4, 0, 0, 0, 4, 0, 0, 0,  1, 0, 24, 0};
-    bytes.resize(54);
-    for (int pixel = 0; pixel < 16; ++pixel) bytes += {0, green, red};
-    ReplaceFile(folder.Path() + "/" + name, bytes);
-    return Texture(folder.Path() + "/" + name, 4, 4);
+  const auto page = [&](const std::string& name, Color color) {
+    ReplaceFile(folder.Path() + "/" + name, Bitmap(4, 4, color));
+    return Texture({folder.Path() + "/" + name}, 4, 4, 4);
   };
-  Texture red = page("red.bmp", '\xFF', 0), green = page("green.bmp", 0, '\xFF');
-  Texture broken(folder.Path() + "/broken.bmp", 4, 4);
-  ReplaceFile(broken.file, "not a picture");
+  Texture red = page("red.bmp", {1, 0, 0}), green = page("green.bmp", {0, 1, 0});
+  Texture broken({folder.Path() + "/broken.bmp"}, 4, 4, 4);
+  ReplaceFile(broken.bands[0], "not a picture");
 
   const Rect screen{{0, 0}, {400, 100}};
   Offscreen offscreen(screen.Size());
@@ -170,11 +185,43 @@ TEST(Renderer, PagesNewToAFrameLoadTogetherAndABrokenOneOnlyLogsOnce) {
 
   const std::pair<float, Color> probes[] = {
       {50, {1, 0, 0}}, {150, {0, 1, 0}}, {250, kBlack}, {350, {0.3f, 0.3f, 0.3f}}};
-  for (const auto& [x, expected] : probes) {
-    const Color off = offscreen.PixelAt({x, 50}) - expected;
-    EXPECT_LT(std::abs(off.r) + std::abs(off.g) + std::abs(off.b), 0.03f) << x;
-  }
+  for (const auto& [x, expected] : probes) ExpectColor(offscreen, {x, 50}, expected);
   EXPECT_EQ(log.Count("broken.bmp"), 1);
+}
+
+// A page comes in bands; each must land on its own rows, in the page and in its smaller levels.
+TEST(Renderer, BandsOfAPageStackTopFirstAtEverySize) {
+  const TemporaryFolder folder;
+  const std::string top = folder.Path() + "/top.bmp", bottom = folder.Path() + "/bottom.bmp";
+  ReplaceFile(top, Bitmap(16, 16, {1, 0, 0}));
+  ReplaceFile(bottom, Bitmap(16, 8, {0, 0, 1}));
+  Texture page({top, bottom}, 16, 24, 16);
+  const Rect screen{{0, 0}, {400, 300}};
+  Offscreen offscreen(screen.Size());
+  const Engine engine;
+  DrawList list;
+  list.Begin(screen.Size());
+  const Rect box{{0, 0}, {16, 24}};
+  const Sprite sprite{.box = box, .ink = box, .page = &page, .uv = {{0, 1}, {1, 0}}};
+  PaintSprite(list, sprite, {}, {{0, 0}, {200, 300}}, {.color = kWhite});
+  // An eighth of its size draws from the third smaller level: two texels high.
+  PaintSprite(list, sprite, {}, {{300, 0}, {302, 3}}, {.color = kWhite});
+  offscreen.Draw(list);
+
+  ExpectColor(offscreen, {100, 250}, {1, 0, 0});
+  ExpectColor(offscreen, {100, 40}, {0, 0, 1});
+  ExpectColor(offscreen, {301, 2.5f}, {1, 0, 0});
+  ExpectColor(offscreen, {301, 0.5f}, {0, 0, 1});
+
+  // Bands of another size than the index says are an error that names the file.
+  ReplaceFile(bottom, Bitmap(16, 16, {0, 0, 1}));
+  Texture wrong({top, bottom}, 16, 24, 16);
+  const LogCapture log;
+  list.Begin(screen.Size());
+  PaintSprite(list, {.box = box, .ink = box, .page = &wrong, .uv = {{0, 1}, {1, 0}}}, {},
+              {{0, 0}, {200, 300}}, {.color = kWhite});
+  offscreen.Draw(list);
+  EXPECT_EQ(log.Count("bottom.bmp is 16x16, where the picture index has 16x8"), 1);
 }
 
 }  // namespace

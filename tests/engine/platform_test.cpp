@@ -129,7 +129,7 @@ TEST_F(PlatformTest, TheConsoleIsColouredOnlyOnATerminal) {
 
 TEST_F(PlatformTest, SpritesComeFromTheIndexUprightAndIdlePagesAreReleased) {
   ReplaceFile(PackagedPath("pictures/index.json"), R"({
-    "pages": [{"file": "a.png", "width": 256, "height": 128}],
+    "pages": [{"bands": ["a.0.png", "a.1.png"], "bandRows": 64, "width": 256, "height": 128}],
     "sprites": {"toy": {"page": 0, "rect": [64, 32, 64, 64], "box": [-50, -90, 100, 100], "ink": [-32, -70, 64, 64]}}
   })");
   const Sprite* toy = FindSprite("toy");
@@ -137,6 +137,7 @@ TEST_F(PlatformTest, SpritesComeFromTheIndexUprightAndIdlePagesAreReleased) {
   EXPECT_EQ(toy->box, (Rect{{-50, -10}, {50, 90}}));
   EXPECT_EQ(toy->ink, (Rect{{-32, 6}, {32, 70}}));
   EXPECT_EQ(toy->uv, (Rect{{0.25f, 0.75f}, {0.5f, 0.25f}}));
+  EXPECT_EQ(toy->page->BandTop(1), 64);
 
   toy->page->upload = std::make_unique<Texture::Upload>();
   Time().frame = 5;
@@ -150,8 +151,8 @@ TEST_F(PlatformTest, SpritesComeFromTheIndexUprightAndIdlePagesAreReleased) {
 TEST_F(PlatformTest, PagesGoWhenIdleOrLeastRecentlyDrawnPastTheBudgetButNeverThisFrames) {
   std::string pages, sprites;
   for (const std::string name : {"a", "b", "c"}) {
-    pages += std::string(pages.empty() ? "" : ",") + R"({"file": ")" + name +
-             R"(.png", "width": 3584, "height": 3584})";
+    pages += std::string(pages.empty() ? "" : ",") + R"({"bands": [")" + name +
+             R"(.png"], "width": 3584, "height": 3584})";
     sprites += std::string(sprites.empty() ? "" : ",") + '"' + name + R"(": {"page": )" +
                std::to_string(name[0] - 'a') +
                R"(, "rect": [0, 0, 1, 1], "box": [0, 0, 1, 1], "ink": [0, 0, 1, 1]})";
@@ -176,8 +177,16 @@ TEST_F(PlatformTest, PagesGoWhenIdleOrLeastRecentlyDrawnPastTheBudgetButNeverThi
 }
 
 TEST_F(PlatformTest, ABrokenIndexIsNamed) {
-  ReplaceFile(PackagedPath("pictures/index.json"), R"({"pages": [], "sprites": {"toy": {"page": 3}}})");
-  EXPECT_THAT([] { FindSprite("toy"); }, ThrowsMessage<std::runtime_error>(HasSubstr("index.json")));
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"pages": [], "sprites": {"toy": {"page": 3}}})", "index.json"},
+      {R"({"pages": [{"bands": ["a.png"], "bandRows": 64, "width": 8, "height": 128}], "sprites": {}})",
+       "index.json: page 0 does not match its bands"},
+      {R"({"pages": [{"bands": [], "width": 8, "height": 8}], "sprites": {}})", "page 0 does not match"},
+  };
+  for (const auto& [index, message] : cases) {
+    ReplaceFile(PackagedPath("pictures/index.json"), index);
+    EXPECT_THAT([] { FindSprite("toy"); }, ThrowsMessage<std::runtime_error>(HasSubstr(message))) << index;
+  }
 }
 
 TEST(LaunchOptions, AreReadOrRefused) {

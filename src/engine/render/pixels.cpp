@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <span>
 
 #include "engine/render/sprite.h"
@@ -27,6 +28,17 @@ SdlPtr<SDL_Surface> LoadPixels(const std::string& file) {
   return Own(SDL_ConvertSurfaceFormat(loaded.get(), kPixelFormat, 0), "convert " + file);
 }
 
+SdlPtr<SDL_Surface> LoadPixels(const Texture& page) {
+  auto whole = NewPixels(page.width, page.height);
+  for (size_t band = 0; band < page.bands.size(); ++band) {
+    const auto pixels = LoadPixels(page.bands[band]);
+    SDL_Rect rows{0, page.BandTop(band), pixels->w, pixels->h};
+    SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(pixels.get(), nullptr, whole.get(), &rows);
+  }
+  return whole;
+}
+
 void SavePixels(SDL_Surface& pixels, const std::string& file) {
   const auto opaque = Own(SDL_ConvertSurfaceFormat(&pixels, SDL_PIXELFORMAT_RGB24, 0), "convert " + file);
   constexpr int kJpegQuality = 90;
@@ -41,8 +53,31 @@ void TurnGrey(SDL_Surface& pixels) {
   }
 }
 
+SdlPtr<SDL_Surface> HalfSize(const SDL_Surface& pixels) {
+  auto half = NewPixels(std::max(1, pixels.w / 2), std::max(1, pixels.h / 2));
+  // Two channels of each pixel at once, in 16-bit lanes that hold the sum of four with room to spare.
+  constexpr Uint32 kLanes = 0x00FF00FF, kRounding = 0x00020002;
+  const auto mean = [](Uint32 a, Uint32 b, Uint32 c, Uint32 d) {
+    const Uint32 even = (a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes) + kRounding;
+    const Uint32 odd =
+        (a >> 8 & kLanes) + (b >> 8 & kLanes) + (c >> 8 & kLanes) + (d >> 8 & kLanes) + kRounding;
+    return (even >> 2 & kLanes) | (odd >> 2 & kLanes) << 8;
+  };
+  const int right = pixels.w > 1 ? 1 : 0;
+  const int below = pixels.h > 1 ? pixels.w : 0;
+  const auto* from = static_cast<const Uint32*>(pixels.pixels);
+  auto* to = static_cast<Uint32*>(half->pixels);
+  for (int y = 0; y < half->h; ++y) {
+    const Uint32* top = from + static_cast<ptrdiff_t>(2 * y) * pixels.w;
+    for (int x = 0; x < half->w; ++x, top += 2) {
+      *to++ = mean(top[0], top[right], top[below], top[below + right]);
+    }
+  }
+  return half;
+}
+
 SdlPtr<SDL_Surface> CutOut(const Sprite& sprite) {
-  const auto page = LoadPixels(sprite.page->file);
+  const auto page = LoadPixels(*sprite.page);
   const Vec2 corner = Vec2(sprite.uv.min.x, sprite.uv.max.y) * Vec2(page->w, page->h);
   const Vec2 size = sprite.uv.Size() * Vec2(page->w, -page->h);
   const SDL_Rect rect{RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)};

@@ -9,13 +9,19 @@
 namespace orv {
 
 struct Sprite;
+class Texture;
 
 inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 SdlPtr<SDL_Surface> NewPixels(int width, int height);
 SdlPtr<SDL_Surface> LoadPixels(const std::string& file);
+// A baked page, its bands put together.
+SdlPtr<SDL_Surface> LoadPixels(const Texture& page);
 void SavePixels(SDL_Surface& pixels, const std::string& file);
 void TurnGrey(SDL_Surface& pixels);
+// The next smaller mipmap level: each pixel the mean of four. Sizes round down, and a last odd row or column
+// is left out, as a graphics card would.
+SdlPtr<SDL_Surface> HalfSize(const SDL_Surface& pixels);
 // One baked sprite with straight alpha, as a desktop wants its icons.
 SdlPtr<SDL_Surface> CutOut(const Sprite& sprite);
 

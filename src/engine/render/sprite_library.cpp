@@ -46,8 +46,14 @@ SpriteLibrary::SpriteLibrary() {
   const std::string folder = PackagedPath("pictures/");
   ReadJsonFile(folder + "index.json", [&](const nlohmann::json& index) {
     for (const auto& page : index.at("pages")) {
-      pages_.push_back(std::make_unique<Texture>(folder + page.at("file").get<std::string>(),
-                                                 page.at("width").get<int>(), page.at("height").get<int>()));
+      std::vector<std::string> bands;
+      for (const auto& band : page.at("bands")) bands.push_back(folder + band.get<std::string>());
+      const int height = page.at("height").get<int>();
+      const int bandRows = page.value("bandRows", height);
+      if (bands.empty() || bandRows < 1 || std::ssize(bands) != (height + bandRows - 1) / bandRows)
+        throw std::runtime_error("page " + std::to_string(pages_.size()) + " does not match its bands");
+      pages_.push_back(
+          std::make_unique<Texture>(std::move(bands), page.at("width").get<int>(), height, bandRows));
     }
     for (const auto& [name, entry] : index.at("sprites").items()) {
       sprites_[name] = ReadSprite(name, entry, *pages_.at(entry.at("page").get<size_t>()));

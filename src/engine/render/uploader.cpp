@@ -12,6 +12,18 @@
 #include "engine/render/texture.h"
 
 namespace orv {
+
+// One band of a page, decoded away from the renderer's thread, with its smaller levels when there are
+// mipmaps.
+struct Decoding {
+  Brush brush;
+  size_t band = 0;
+  bool mipmaps = false;
+  std::vector<SdlPtr<SDL_Surface>> levels;
+  std::string error;
+  std::atomic<bool> done = false;
+};
+
 namespace {
 
 // Smaller levels would bleed across the gaps between the sprites of a page.
@@ -34,32 +46,53 @@ SdlUpload::Copy& CopyFor(Texture& texture, const Brush& brush) {
   return brush.grey && texture.mask.empty() ? upload.grey : upload.colored;
 }
 
-// A page to decode away from the renderer's thread.
-struct Decoding {
-  Brush brush;
-  SdlPtr<SDL_Surface> pixels;
-  std::string error;
-};
+// Levels smaller than the first stay whole numbers of rows in every band.
+bool CanMipmap(const Texture& page) {
+  constexpr int kUnit = 1 << kLastMipLevel;
+  return page.width % kUnit == 0 && page.height % kUnit == 0 && page.bandRows % kUnit == 0;
+}
 
-void Decode(Decoding& page) {
+void Decode(Decoding& band) {
+  const Texture& page = *band.brush.texture;
+  const std::string& file = page.bands[band.band];
   try {
-    page.pixels = LoadPixels(page.brush.texture->file);
-    if (page.brush.grey) TurnGrey(*page.pixels);
+    band.levels.push_back(LoadPixels(file));
+    const SDL_Surface& pixels = *band.levels.front();
+    if (pixels.w != page.width || pixels.h != page.BandRows(band.band)) {
+      const auto size = [](int width, int height) {
+        return std::to_string(width) + "x" + std::to_string(height);
+      };
+      band.error = file + " is " + size(pixels.w, pixels.h) + ", where the picture index has " +
+                   size(page.width, page.BandRows(band.band));
+      return;
+    }
+    if (band.brush.grey) TurnGrey(*band.levels.front());
+    while (band.mipmaps && band.levels.size() <= kLastMipLevel)
+      band.levels.push_back(HalfSize(*band.levels.back()));
   } catch (const SdlError& error) {
-    page.error = error.what();
+    band.error = error.what();
   }
 }
 
-void DecodeSideBySide(std::vector<Decoding>& pages) {
+// Decodes the bands on threads of their own and hands each to `upload` on this thread, in order, once it is
+// ready: uploading one band overlaps decoding the next.
+template <class Upload>
+void DecodeSideBySide(std::span<Decoding> bands, const Upload& upload) {
   std::atomic<size_t> next = 0;
   const auto work = [&] {
-    for (size_t at = next++; at < pages.size(); at = next++) Decode(pages[at]);
+    for (size_t at = next++; at < bands.size(); at = next++) {
+      Decode(bands[at]);
+      bands[at].done = true;
+      bands[at].done.notify_one();
+    }
   };
-  const size_t helpers =
-      std::min<size_t>(pages.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+  const size_t helpers = std::min<size_t>(bands.size(), std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::jthread> threads;
   for (size_t helper = 0; helper < helpers; ++helper) threads.emplace_back(work);
-  work();
+  for (Decoding& band : bands) {
+    band.done.wait(false);
+    upload(band);
+  }
 }
 
 template <class Function>
@@ -72,6 +105,15 @@ Function* GlFunction(const char* name) {
 Uploader::Uploader(SDL_Renderer& renderer) : renderer_(renderer), white_(NewTexture(1, 1)) {
   constexpr Uint32 kOpaqueWhite = 0xFFFFFFFF;
   SDL_UpdateTexture(white_.get(), nullptr, &kOpaqueWhite, sizeof kOpaqueWhite);
+  // SDL makes no mipmaps, but lends its textures to the OpenGL context.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(&renderer_, &info) != 0 || std::string_view(info.name) != "opengl") return;
+  gl_ = {GlFunction<GlCalls::TexImage>("glTexImage2D"), GlFunction<GlCalls::TexSubImage>("glTexSubImage2D"),
+         GlFunction<GlCalls::TexParameter>("glTexParameteri"),
+         GlFunction<GlCalls::TexParameterF>("glTexParameterf"),
+         GlFunction<GlCalls::PixelStore>("glPixelStorei")};
+  if (!gl_.texImage || !gl_.texSubImage || !gl_.texParameter || !gl_.texParameterF || !gl_.pixelStore)
+    gl_ = {};
 }
 
 SdlPtr<SDL_Texture> Uploader::NewTexture(int width, int height, SDL_TextureAccess access) {
@@ -90,7 +132,11 @@ SDL_Texture* Uploader::Get(const Brush& brush) {
   const bool isMask = !texture.mask.empty();
   SdlUpload::Copy& copy = CopyFor(texture, brush);
   if (!copy.tried) {
-    copy = {true, isMask ? NewTexture(texture.width, texture.height) : LoadPage(texture.file, brush.grey)};
+    if (isMask) {
+      copy = {true, NewTexture(texture.width, texture.height)};
+    } else {
+      LoadPages({&brush, 1});
+    }
     texture.MarkChanged(0, texture.height);
   }
   if (isMask) UpdateMask(texture, *copy.texture);
@@ -98,38 +144,81 @@ SDL_Texture* Uploader::Get(const Brush& brush) {
 }
 
 void Uploader::LoadNewPages(const DrawList& list) {
-  std::vector<Decoding> pages;
+  std::vector<Brush> pages;
   for (const DrawList::Batch& batch : list.Batches()) {
     Texture* texture = batch.brush.texture;
     if (batch.kind != DrawList::Batch::Kind::Quads || !texture || !texture->mask.empty()) continue;
     if (CopyFor(*texture, batch.brush).tried) continue;
-    if (std::ranges::none_of(pages, [&](const Decoding& page) { return page.brush == batch.brush; }))
-      pages.push_back({batch.brush, nullptr, {}});
+    if (std::ranges::find(pages, batch.brush) == pages.end()) pages.push_back(batch.brush);
   }
-  if (pages.size() < 2) return;
-  DecodeSideBySide(pages);
-  for (Decoding& page : pages) {
-    if (!page.error.empty()) LogError(page.error);
-    CopyFor(*page.brush.texture, page.brush) = {true, page.pixels ? UploadPage(*page.pixels) : nullptr};
-  }
+  if (!pages.empty()) LoadPages(pages);
 }
 
-SdlPtr<SDL_Texture> Uploader::LoadPage(const std::string& file, bool grey) {
-  try {
-    const auto pixels = LoadPixels(file);
-    if (grey) TurnGrey(*pixels);
-    return UploadPage(*pixels);
-  } catch (const SdlError& error) {
-    LogError(error.what());
-    return nullptr;
+void Uploader::LoadPages(std::span<const Brush> pages) {
+  size_t count = 0;
+  for (const Brush& page : pages) count += page.texture->bands.size();
+  const auto bands = std::make_unique<Decoding[]>(count);
+  Decoding* band = bands.get();
+  for (const Brush& page : pages) {
+    const bool mipmaps = gl_.texImage && CanMipmap(*page.texture);
+    for (size_t at = 0; at < page.texture->bands.size(); ++at, ++band) {
+      band->brush = page;
+      band->band = at;
+      band->mipmaps = mipmaps;
+    }
   }
+  SdlPtr<SDL_Texture> texture;
+  bool failed = false;
+  DecodeSideBySide({bands.get(), count}, [&](Decoding& band) {
+    const Texture& page = *band.brush.texture;
+    if (band.band == 0) {
+      texture = nullptr;
+      failed = false;
+    }
+    if (!band.error.empty() && !failed) LogError(band.error);
+    failed = failed || !band.error.empty();
+    if (!failed) {
+      if (!texture) texture = StartPage(page, band.levels.size());
+      UploadBand(*texture, band);
+    }
+    band.levels.clear();
+    if (band.band + 1 == page.bands.size())
+      CopyFor(*band.brush.texture, band.brush) = {true, failed ? nullptr : std::move(texture)};
+  });
 }
 
-SdlPtr<SDL_Texture> Uploader::UploadPage(const SDL_Surface& pixels) {
-  auto texture = NewTexture(pixels.w, pixels.h);
-  SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
-  AddMipmaps(*texture);
+SdlPtr<SDL_Texture> Uploader::StartPage(const Texture& page, size_t levels) {
+  auto texture = NewTexture(page.width, page.height);
+  if (levels < 2 || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) return texture;
+  // The filter comes first, so that the driver lays out room for every level at once.
+  gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
+  gl_.texParameterF(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
+  gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  for (size_t level = 0; level < levels; ++level) {
+    gl_.texImage(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, page.width >> level,
+                 page.height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  SDL_GL_UnbindTexture(texture.get());
   return texture;
+}
+
+// The smaller levels were made beside the decoding, away from this thread; SDL knows of none of them.
+void Uploader::UploadBand(SDL_Texture& texture, const Decoding& band) {
+  const int top = band.brush.texture->BandTop(band.band);
+  const SDL_Surface& pixels = *band.levels.front();
+  if (band.levels.size() < 2 || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) {
+    const SDL_Rect rows{0, top, pixels.w, pixels.h};
+    SDL_UpdateTexture(&texture, &rows, pixels.pixels, pixels.pitch);
+    return;
+  }
+  gl_.pixelStore(GL_UNPACK_ALIGNMENT, 4);
+  gl_.pixelStore(GL_UNPACK_ROW_LENGTH, 0);
+  for (size_t level = 0; level < band.levels.size(); ++level) {
+    const SDL_Surface& levelPixels = *band.levels[level];
+    gl_.texSubImage(GL_TEXTURE_2D, static_cast<GLint>(level), 0, top >> level, levelPixels.w, levelPixels.h,
+                    GL_RGBA, GL_UNSIGNED_BYTE, levelPixels.pixels);
+  }
+  SDL_GL_UnbindTexture(&texture);
 }
 
 void Uploader::UpdateMask(Texture& texture, SDL_Texture& uploaded) {
@@ -140,20 +229,6 @@ void Uploader::UpdateMask(Texture& texture, SDL_Texture& uploaded) {
   std::ranges::transform(coverage, rows_.begin(), [](Uint32 alpha) { return alpha * 0x01010101u; });
   SDL_UpdateTexture(&uploaded, &changed, rows_.data(), changed.w * static_cast<int>(sizeof(Uint32)));
   texture.changedFrom = texture.changedTo = 0;
-}
-
-// SDL has no mipmaps of its own, but lends its texture to the OpenGL context.
-void Uploader::AddMipmaps(SDL_Texture& texture) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(&renderer_, &info) != 0 || std::string_view(info.name) != "opengl") return;
-  const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
-  const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-  if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
-  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  generate(GL_TEXTURE_2D);
-  SDL_GL_UnbindTexture(&texture);
 }
 
 }  // namespace orv

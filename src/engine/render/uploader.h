@@ -1,11 +1,14 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/platform/sdl.h"
 #include "engine/render/draw_list.h"
 
 namespace orv {
+
+struct Decoding;
 
 // Brings textures onto the graphics card as they are drawn. Everything it makes blends as premultiplied
 // alpha.
@@ -15,18 +18,33 @@ class Uploader {
 
   // Null for a page that cannot be loaded, which is logged once.
   SDL_Texture* Get(const Brush& brush);
-  // Loads at once the pages that the list draws for the first time, decoding them side by side: a window's
-  // first frame may need several.
+  // Loads at once the pages that the list draws for the first time, decoding all their bands side by side: a
+  // window's first frame may need several pages.
   void LoadNewPages(const DrawList& list);
   SdlPtr<SDL_Texture> NewTexture(int width, int height, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC);
 
  private:
-  SdlPtr<SDL_Texture> LoadPage(const std::string& file, bool grey);
-  SdlPtr<SDL_Texture> UploadPage(const SDL_Surface& pixels);
+  // The OpenGL calls behind SDL's back that mipmaps need; all null without OpenGL.
+  struct GlCalls {
+    using TexImage = void(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
+    using TexSubImage = void(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
+    using TexParameter = void(unsigned, unsigned, int);
+    using TexParameterF = void(unsigned, unsigned, float);
+    using PixelStore = void(unsigned, int);
+    TexImage* texImage = nullptr;
+    TexSubImage* texSubImage = nullptr;
+    TexParameter* texParameter = nullptr;
+    TexParameterF* texParameterF = nullptr;
+    PixelStore* pixelStore = nullptr;
+  };
+
+  void LoadPages(std::span<const Brush> pages);
+  SdlPtr<SDL_Texture> StartPage(const Texture& page, size_t levels);
+  void UploadBand(SDL_Texture& texture, const Decoding& band);
   void UpdateMask(Texture& texture, SDL_Texture& uploaded);
-  void AddMipmaps(SDL_Texture& texture);
 
   SDL_Renderer& renderer_;
+  GlCalls gl_;
   SdlPtr<SDL_Texture> white_;
   std::vector<Uint32> rows_;
 };

@@ -67,7 +67,7 @@ std::vector<Page> PackPages(const std::vector<DrawnSprite>& sprites) {
   std::map<std::string, int> taken;
   const auto add = [&](Page page, std::string name) {
     std::ranges::replace(name, '/', '-');
-    page.file = fmt::format("{}.{}.webp", name, taken[name]++);
+    page.name = fmt::format("{}.{}", name, taken[name]++);
     pages.push_back(std::move(page));
   };
 

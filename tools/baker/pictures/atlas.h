@@ -11,7 +11,7 @@ struct Placement {
 };
 
 struct Page {
-  std::string file;
+  std::string name;  // its files are named after it
   int width = 0;
   int height = 0;
   std::vector<Placement> placements;

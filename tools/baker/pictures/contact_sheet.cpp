@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "baker/pictures/bake_pictures.h"
 #include "baker/pictures/image.h"
 #include "baker/pictures/sprite.h"
 #include "baker/pictures/standalone_svg.h"
@@ -135,7 +136,7 @@ size_t PreviewBaked(const fs::path& data, const std::vector<std::string>& prefix
   }
   ParallelFor(tilesOfPage.size(), [&](size_t i) {
     if (tilesOfPage[i].empty()) return;
-    const Image page = ReadWebp(data / "pictures" / index["pages"][i].at("file").get<std::string>());
+    const Image page = ReadPage(data / "pictures", index["pages"][i]);
     for (const size_t tile : tilesOfPage[i])
       tiles[tile].image = Unpack(sprites[tiles[tile].label], page, options.cell);
   });

@@ -17,10 +17,10 @@ constexpr float kOpaqueQuality = 92;
 constexpr int kLosslessEffort = 3;
 constexpr uint32_t kKeptBits = 0xFFFEFEFE;  // the lowest bit of a colour is unseen, and costly to store
 
-WebPConfig WebpSettings(const Image& image) {
+WebPConfig WebpSettings(const Image& whole) {
   WebPConfig config;
   WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, kOpaqueQuality);
-  if (std::ranges::all_of(image.pixels, [](uint32_t pixel) { return pixel >> 24 == 0xFF; })) {
+  if (std::ranges::all_of(whole.pixels, [](uint32_t pixel) { return pixel >> 24 == 0xFF; })) {
     config.use_sharp_yuv = true;
   } else {
     WebPConfigLosslessPreset(&config, kLosslessEffort);
@@ -102,7 +102,7 @@ Image ReadPng(const fs::path& path) {
   return image;
 }
 
-std::string EncodeWebp(const Image& image) {
+std::string EncodeWebp(const Image& image, const Image& whole) {
   std::vector<uint32_t> scratch = image.pixels;  // the encoder works in place
   for (uint32_t& pixel : scratch) pixel &= kKeptBits;
   std::string bytes;
@@ -117,7 +117,7 @@ std::string EncodeWebp(const Image& image) {
     static_cast<std::string*>(self->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
     return 1;
   };
-  const WebPConfig config = WebpSettings(image);
+  const WebPConfig config = WebpSettings(whole);
   const bool encoded = WebPEncode(&config, &picture);
   WebPPictureFree(&picture);
   if (!encoded) throw BakeError("WebP", "error " + std::to_string(picture.error_code));

@@ -41,8 +41,9 @@ std::string EncodePng(const Image& image, Compression compression);
 Image ReadPng(const fs::path& path);
 
 // For the shipped pages, which as PNG would take twice the space. A page with any transparency is off by at
-// most one level a channel; an opaque one is compressed as a photograph would be.
-std::string EncodeWebp(const Image& image);
+// most one level a channel; an opaque one is compressed as a photograph would be. `whole` is the picture
+// that `image` is a part of, and decides which.
+std::string EncodeWebp(const Image& image, const Image& whole);
 Image ReadWebp(const fs::path& path);
 
 }  // namespace orv::baker
