@@ -157,8 +157,8 @@ void Uploader::LoadNewPages(const DrawList& list) {
 void Uploader::LoadPages(std::span<const Brush> pages) {
   size_t count = 0;
   for (const Brush& page : pages) count += page.texture->bands.size();
-  const auto bands = std::make_unique<Decoding[]>(count);
-  Decoding* band = bands.get();
+  std::vector<Decoding> bands(count);  // made in place, as each has its flag
+  auto band = bands.begin();
   for (const Brush& page : pages) {
     const bool mipmaps = gl_.texImage && CanMipmap(*page.texture);
     for (size_t at = 0; at < page.texture->bands.size(); ++at, ++band) {
@@ -169,7 +169,7 @@ void Uploader::LoadPages(std::span<const Brush> pages) {
   }
   SdlPtr<SDL_Texture> texture;
   bool failed = false;
-  DecodeSideBySide({bands.get(), count}, [&](Decoding& band) {
+  DecodeSideBySide(bands, [&](Decoding& band) {
     const Texture& page = *band.brush.texture;
     if (band.band == 0) {
       texture = nullptr;
