@@ -144,9 +144,9 @@ std::string Bitmap(int width, int height, Color color) {
   };
   std::string file = "BM" + bytes(54 + 3 * width * height, 4) + bytes(0, 4) + bytes(54, 4) + bytes(40, 4) +
                      bytes(width, 4) + bytes(height, 4) + bytes(1, 2) + bytes(24, 2) + std::string(24, '\0');
+  const auto channel = [](float value) { return static_cast<char>(static_cast<uint8_t>(value * 255)); };
   for (int pixel = 0; pixel < width * height; ++pixel)
-    file += {static_cast<char>(color.b * 255), static_cast<char>(color.g * 255),
-             static_cast<char>(color.r * 255)};
+    file += {channel(color.b), channel(color.g), channel(color.r)};
   return file;
 }
 

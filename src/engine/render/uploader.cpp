@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -75,20 +74,35 @@ void Decode(Decoding& band) {
 }
 
 // Decodes the bands on threads of their own and hands each to `upload` on this thread, in order, once it is
-// ready: uploading one band overlaps decoding the next.
+// ready: uploading one band overlaps decoding the next. The threads are SDL's, since decoding calls SDL,
+// which keeps an error text for each thread and frees it only for its own.
 template <class Upload>
 void DecodeSideBySide(std::span<Decoding> bands, const Upload& upload) {
-  std::atomic<size_t> next = 0;
-  const auto work = [&] {
-    for (size_t at = next++; at < bands.size(); at = next++) {
-      Decode(bands[at]);
-      bands[at].done = true;
-      bands[at].done.notify_one();
+  struct Work {
+    std::span<Decoding> bands;
+    std::atomic<size_t> next = 0;
+  } work{bands};
+  const auto decode = [](void* data) {
+    Work& work = *static_cast<Work*>(data);
+    for (size_t at = work.next++; at < work.bands.size(); at = work.next++) {
+      Decode(work.bands[at]);
+      work.bands[at].done = true;
+      work.bands[at].done.notify_one();
     }
+    return 0;
   };
-  const size_t helpers = std::min<size_t>(bands.size(), std::max(1u, std::thread::hardware_concurrency()));
-  std::vector<std::jthread> threads;
-  for (size_t helper = 0; helper < helpers; ++helper) threads.emplace_back(work);
+  // Waited for however this ends, as they use `work`.
+  struct Threads {
+    std::vector<SDL_Thread*> all;
+    ~Threads() {
+      for (SDL_Thread* thread : all) SDL_WaitThread(thread, nullptr);
+    }
+  } threads;
+  const size_t helpers = std::min<size_t>(bands.size(), std::max(1, SDL_GetCPUCount()));
+  for (size_t helper = 0; helper < helpers; ++helper) {
+    if (SDL_Thread* thread = SDL_CreateThread(decode, "decoder", &work)) threads.all.push_back(thread);
+  }
+  if (threads.all.empty()) decode(&work);
   for (Decoding& band : bands) {
     band.done.wait(false);
     upload(band);
