@@ -158,6 +158,10 @@ void ExpectColor(const Offscreen& offscreen, Vec2 at, Color expected) {
 // A frame that needs several new pages decodes them together; it must end as if each had been loaded alone.
 TEST(Renderer, PagesNewToAFrameLoadTogetherAndABrokenOneOnlyLogsOnce) {
   const TemporaryFolder folder;
+  const Rect screen{{0, 0}, {400, 100}};
+  Offscreen offscreen(screen.Size());
+  const Engine engine;
+  // The pages go before the renderer that holds their uploads.
   const auto page = [&](const std::string& name, Color color) {
     ReplaceFile(folder.Path() + "/" + name, Bitmap(4, 4, color));
     return Texture({folder.Path() + "/" + name}, 4, 4, 4);
@@ -165,10 +169,6 @@ TEST(Renderer, PagesNewToAFrameLoadTogetherAndABrokenOneOnlyLogsOnce) {
   Texture red = page("red.bmp", {1, 0, 0}), green = page("green.bmp", {0, 1, 0});
   Texture broken({folder.Path() + "/broken.bmp"}, 4, 4, 4);
   ReplaceFile(broken.bands[0], "not a picture");
-
-  const Rect screen{{0, 0}, {400, 100}};
-  Offscreen offscreen(screen.Size());
-  const Engine engine;
   const LogCapture log;
   DrawList list;
   list.Begin(screen.Size());
@@ -195,10 +195,10 @@ TEST(Renderer, BandsOfAPageStackTopFirstAtEverySize) {
   const std::string top = folder.Path() + "/top.bmp", bottom = folder.Path() + "/bottom.bmp";
   ReplaceFile(top, Bitmap(16, 16, {1, 0, 0}));
   ReplaceFile(bottom, Bitmap(16, 8, {0, 0, 1}));
-  Texture page({top, bottom}, 16, 24, 16);
   const Rect screen{{0, 0}, {400, 300}};
   Offscreen offscreen(screen.Size());
   const Engine engine;
+  Texture page({top, bottom}, 16, 24, 16);
   DrawList list;
   list.Begin(screen.Size());
   const Rect box{{0, 0}, {16, 24}};

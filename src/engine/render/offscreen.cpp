@@ -27,11 +27,10 @@ Offscreen::Offscreen(Vec2 size) {
 Offscreen::~Offscreen() = default;
 
 void Offscreen::Draw(const DrawList& list) {
-  {
-    // The software driver behind an off-screen window keeps what it compiles for a first draw.
-    [[maybe_unused]] const SystemLeftovers leftovers;
-    device_->renderer.Draw(list, {{0, 0}, device_->renderer.OutputSize()});
-  }
+  // The software driver behind an off-screen window keeps what it compiles for a first draw, which it may do
+  // only when the pixels are read.
+  [[maybe_unused]] const SystemLeftovers leftovers;
+  device_->renderer.Draw(list, {{0, 0}, device_->renderer.OutputSize()});
   device_->picture = device_->renderer.ReadPixels();
 }
 
