@@ -40,6 +40,7 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, Vec2 size) {
 
 HostWindow::HostWindow(const std::string& title, std::optional<Vec2> size)
     : window_(OpenWindow(title, size ? *size : SizeForDesktop())), renderer_(*window_, true) {
+  setup_.reset();
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
   SDL_EnableScreenSaver();
   SDL_StopTextInput();

@@ -29,6 +29,8 @@ class HostWindow {
   // From the window's points, y down, to the screen's pixels.
   Vec2 ToScreen(Vec2 point) const;
 
+  // Held while the display and its driver are set up, and let go once the window is ready.
+  std::optional<SystemLeftovers> setup_{std::in_place};
   SdlSubsystem video_{SDL_INIT_VIDEO, "reach the display"};
   SdlPtr<SDL_Window> window_;
   Renderer renderer_;

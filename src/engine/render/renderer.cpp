@@ -138,6 +138,8 @@ SdlPtr<SDL_Surface> Renderer::ReadPixels() const {
 }
 
 void Renderer::Present() {
+  // The software driver compiles what a frame needs when it is sent, and keeps some of that.
+  [[maybe_unused]] const SystemLeftovers leftovers;
   SDL_RenderPresent(renderer_.get());
 }
 

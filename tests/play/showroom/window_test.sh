@@ -57,9 +57,6 @@ xserver=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(cat "$work/display")
-# Under the sanitizers the desktop's own libraries keep a little until the end; the off-screen tour checks the
-# showroom's memory.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$showroom" --window --size "$size" --data-dir "$work/data" &
 game=$!
