@@ -36,13 +36,13 @@ namespace {
 constexpr int kStaffHouse = 1;
 constexpr int kFamousHouse = 7;
 
-TimedBuidingState& SavedStat(int buildingIndex) {
+}  // namespace
+
+TimedBuidingState& TimedBuildings::SavedStat(int buildingIndex) {
   TimedBuidingProgress& progress = Game().progress.timedBuildingProgress[buildingIndex];
   progress.buildingIndex = buildingIndex;
   return progress.buildingStat;
 }
-
-}  // namespace
 
 void TimedBuildings::StartWork(int buildingIndex) {
   using namespace UserAnalyticsSystem;

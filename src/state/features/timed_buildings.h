@@ -5,6 +5,7 @@
 namespace orv {
 
 struct TimedBuildingInfo;
+enum class TimedBuidingState;
 
 namespace TimedBuildings {
 
@@ -12,6 +13,8 @@ inline constexpr int kMinutesPerVideo = 10;
 
 int Price(const TimedBuildingInfo& building);
 bool IsBuilt(int buildingIndex);
+// The saved state of a building, made on first use.
+TimedBuidingState& SavedStat(int buildingIndex);
 // The building that must be finished first; null when there is none or it stands.
 const TimedBuildingInfo* MissingPrerequisite(const TimedBuildingInfo& building);
 // Takes the price. False, and nothing changes, when the coins are short.

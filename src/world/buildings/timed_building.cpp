@@ -47,9 +47,7 @@ std::string TimedBuilding::TheEventName() const {
 }
 
 TimedBuidingState& TimedBuilding::SavedStat() const {
-  TimedBuidingProgress& progress = Game().progress.timedBuildingProgress[buildingIndex];
-  progress.buildingIndex = buildingIndex;
-  return progress.buildingStat;
+  return TimedBuildings::SavedStat(buildingIndex);
 }
 
 void TimedBuilding::Init() {

@@ -14,14 +14,11 @@ class UIMainMenu;
 
 class UIMainMenu_RoomPack_RoomBuild : public Component {
  public:
-  explicit UIMainMenu_RoomPack_RoomBuild(UIMainMenu& menu) : parentUI(menu) {}
-
   void OnAttach() override;
   void ShowPanel(int series);
   void OnClickBuy();
 
  private:
-  UIMainMenu& parentUI;
   int chosenTab = 0;
   int roomPrice = 0;
   TextButton* purchaseBtn = nullptr;

@@ -42,7 +42,7 @@ void UIMainMenu_RoomWindow::OnAttach() {
   roomBuildPack = &content.AddChild("UIMainMenu_RoomPack_RoomBuild")
                        .Stretch()
                        .Hidden()
-                       .Add<UIMainMenu_RoomPack_RoomBuild>(parentUI);
+                       .Add<UIMainMenu_RoomPack_RoomBuild>();
   roomAccPack = &content.AddChild("UIMainMenu_RoomPack_RoomAcc")
                      .Stretch()
                      .Hidden()

@@ -92,7 +92,7 @@ void UIMainMenu::ClickOnTab(int index) {
   if (currentWindow && currentWindow->index == index) return;
   if (currentWindow) std::exchange(currentWindow, nullptr)->CloseWindow();
   if (!subWindows_Dic.contains(index)) return;
-  currentWindow = subWindows.at(index);
+  currentWindow = subWindows_Dic[index];
   currentWindow->OpenWindow();
 }
 
