@@ -10,6 +10,7 @@ namespace orv {
 namespace {
 
 constexpr float kTickSeconds = 1;
+constexpr double kRetrySeconds = 10;
 
 // Hurries the deadlines along while the game is sped up, and gives the keys of those that have expired.
 std::vector<std::string> AdvanceDeadlines(GameManager& manager) {
@@ -67,7 +68,13 @@ void CountSystem::CheckFinishedEvent() {
     if (!stored) continue;
     const FixTimeEvent event = *stored;
     manager.RemoveDeadLine(key);
-    RunGuarded(key, [&] { manager.FinishCounting(key.substr(0, key.find('_')), event); });
+    const bool handled =
+        RunGuarded(key, [&] { manager.FinishCounting(key.substr(0, key.find('_')), event); });
+    // A handler that failed before arming its next deadline would end a recurring one, such as the coin
+    // income, for the rest of the game: it is tried again a little later.
+    if (!handled && !manager.gameData.progress.impromptuEvents.Find(key)) {
+      manager.SetDeadLine(key, FunctionScript::GetCurrentTime().AddSeconds(kRetrySeconds), event.para1);
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "state/modifiers/func_modifer_base.h"
 #include "state/rules/achievement_system.h"
 #include "state/rules/deadlines.h"
+#include "state/rules/held_rewards.h"
 #include "state/rules/production.h"
 #include "state/save_load_manager.h"
 #include "state/services/at_ad_manager.h"
@@ -125,6 +126,8 @@ void GameManager::UponLoadInMainScene() {
   countSystem->Init();
   ReportFirstStart(gameConfig);
   UponLogin();
+  // What a kill cut off on its way to the player.
+  HeldRewards::OfferAgain();
   StartRoutine(SavingTimerCo());
   inMainScene = true;
 }

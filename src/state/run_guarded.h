@@ -7,13 +7,16 @@
 
 namespace orv {
 
-// Runs one of several independent jobs, so that its failure is logged and does not cost the others.
+// Runs one of several independent jobs, so that its failure is logged and does not cost the others. False
+// when it failed.
 template <class Job>
-void RunGuarded(std::string_view what, Job&& job) {
+bool RunGuarded(std::string_view what, Job&& job) {
   try {
     job();
+    return true;
   } catch (const std::exception& error) {
     LogError(Format("{} failed: {}", what, error.what()));
+    return false;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "state/save_load_manager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/config/game_config_data.h"
@@ -25,14 +26,27 @@ constexpr int kMaxFinishRounds = 32;
 
 struct SaveHooks {
   Signal<SavedData&> amend;
-  Signal<bool&> finish;  // sets the flag when it finished something
+  Signal<bool&> finish;            // sets the flag when it finished something
+  Signal<bool&> finishBeforeSave;  // of those with no way to be counted as held
 };
+
+// Runs one round of a signal of finishing actions, until a round finishes nothing.
+void FinishAll(Signal<bool&>& finish) {
+  bool finishedAny = true;
+  for (int round = 0; finishedAny && round < kMaxFinishRounds; ++round) {
+    finishedAny = false;
+    finish(finishedAny);
+  }
+}
 
 SavedData Snapshot() {
   const GameData& game = Game();
   SavedData data{game.baseInfo,  game.modifier, game.recNums,
                  game.dailyNums, game.progress, GameConfig().versionID};
+  // What is on its way now was offered before the rewards still waiting, and comes back before them.
+  std::vector<HeldReward> waiting = std::exchange(data.progress.heldRewards, {});
   Service<SaveHooks>().amend(data);
+  std::ranges::move(waiting, std::back_inserter(data.progress.heldRewards));
   return data;
 }
 
@@ -51,6 +65,7 @@ void SaveData(bool forceSaving) {
   AccountPlayTime(game);
   // Without a data folder, as in a test of the rules, the game lives in memory only.
   if (Service<Folders>().data.empty()) return;
+  FinishAll(Service<SaveHooks>().finishBeforeSave);
   try {
     SerilizationTool::JsonSerilize(Snapshot(), kSaveName, DataPath(""));
   } catch (const std::exception& error) {
@@ -88,22 +103,20 @@ std::string StateAsJson() {
   return ToJson(Snapshot());
 }
 
-void CountAsHeld(const Object& owner, std::function<void(SavedData&)> amend) {
-  Service<SaveHooks>().amend.Add(WhileAlive(owner, std::move(amend)));
-}
-
-void FinishBeforeQuit(const Object& owner, std::function<bool()> finish) {
-  Service<SaveHooks>().finish.Add(WhileAlive(owner, [finish = std::move(finish)](bool& finishedAny) {
+void HoldInTransit(const Object& owner, InTransit goods) {
+  SaveHooks& hooks = Service<SaveHooks>();
+  const bool countable = static_cast<bool>(goods.countAsHeld);
+  if (countable) hooks.amend.Add(WhileAlive(owner, std::move(goods.countAsHeld)));
+  if (!goods.finish) return;
+  const auto finishGuarded = [finish = std::move(goods.finish)](bool& finishedAny) {
     RunGuarded("finishing a reward", [&] { finishedAny |= finish(); });
-  }));
+  };
+  hooks.finish.Add(WhileAlive(owner, finishGuarded));
+  if (!countable) hooks.finishBeforeSave.Add(WhileAlive(owner, finishGuarded));
 }
 
 void FinishEarned() {
-  bool finishedAny = true;
-  for (int round = 0; finishedAny && round < kMaxFinishRounds; ++round) {
-    finishedAny = false;
-    Service<SaveHooks>().finish(finishedAny);
-  }
+  FinishAll(Service<SaveHooks>().finish);
 }
 
 }  // namespace orv::SaveLoadManager

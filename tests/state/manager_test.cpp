@@ -2,6 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "core/const/deadlines.h"
+#include "engine/base/format.h"
 #include "engine/render/screen.h"
 #include "state/rules/deadlines.h"
 #include "tests/support/log_capture.h"
@@ -126,6 +127,24 @@ TEST_F(Clock, AKeyThatAnEarlierHandlerRemovedIsSkipped) {
   EXPECT_EQ(Game().recNums.loggedDays, 2);
   EXPECT_EQ(log.Count("计时器到了扭蛋倒计时"), 0);
   EXPECT_EQ(log.Count("没有发现after的计时方法"), 1);
+}
+
+TEST_F(Clock, ARecurringDeadlineWhoseHandlerFailsIsTriedAgain) {
+  Game().BuildHouse(1);
+  int failures = 1;
+  EventManager::RegisterEvent(EventCode::AddMoneyHint_UI, owner, [&failures](int) {
+    if (failures-- > 0) throw std::runtime_error("broken");
+  });
+  const std::string fired = Format("计时器到了{}的时间点", Const::TEvent_ProductGold);
+  Manager().SetDeadLine(Const::TEvent_ProductGold, FunctionScript::GetCurrentTime().AddSeconds(1));
+  log.lines.clear();
+  Pass(2);
+  EXPECT_EQ(log.Count("failed: broken"), 1);
+  ASSERT_TRUE(Deadline::IsArmed(Const::TEvent_ProductGold));
+  Pass(11);
+  EXPECT_EQ(log.Count(fired), 2);
+  EXPECT_EQ(log.Count("failed: broken"), 1);
+  EXPECT_TRUE(Deadline::IsArmed(Const::TEvent_ProductGold));
 }
 
 TEST_F(Clock, AMarkKeepsItsFirstActionUntilItsOwnerGoes) {

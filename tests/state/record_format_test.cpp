@@ -45,7 +45,7 @@ TEST(RecordFormat, NewRecordsKeepTheirMembersOrderAndDefaults) {
             R"("finishTutorials":[],"remainedUnlocks":{},"redDotsProgress":{},"claimedGalleryReward":{},)"
             R"("currentOhPoint_VendorMachines":0,"currentTrainStat":0,"tutorialStepIndex":0,)"
             R"("startOhManVisiting":false,"lockedDecoTypes":[],"unlockedCollections":[],)"
-            R"("currentVisitingFamousSeq":0,"taskByTypes":{}})");
+            R"("currentVisitingFamousSeq":0,"taskByTypes":{},"heldRewards":[]})");
   EXPECT_EQ(ToJson(HouseInfo{}), R"({"type":0,"houseRoomLvl":0,"shownMH":[0,0,0,0,0]})");
   EXPECT_EQ(ToJson(PickUpStruct{}), R"({"type":0,"number":0})");
   EXPECT_EQ(ToJson(AssembledMH{}), R"({"headID":0,"bodyID":0,"armID":0,"legID":0,"mhName":""})");
@@ -72,6 +72,12 @@ TEST(RecordFormat, SoDoTheRecordsOfTheSideFeatures) {
   EXPECT_EQ(ToJson(CollectorRateStruct{}),
             R"({"level":1,"totalScore":0,"roomScore":0,"badgeScore":[0,0,0],"toyScore":[0,0,0,0,0,0,0],)"
             R"("otherScore":{"rate":[0,0,0,0,0],"posStr":"","negStr":""}})");
+  EXPECT_EQ(ToJson(HeldReward{.rewardItems = {{ItemType::Coin, 200}},
+                              .mhBadge = {{101, 2}},
+                              .source = "评级",
+                              .followUp = HeldReward::FollowUp::EndRatingOffer}),
+            R"({"rewardItems":{"Coin":200},"rewardCollectionShards":{},"rewardCollection":{},"bodyParts":{},)"
+            R"("mhBadge":{"101":2},"mhToy":{},"source":"评级","followUp":1})");
 }
 
 }  // namespace

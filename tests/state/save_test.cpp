@@ -196,7 +196,7 @@ TEST_F(Saving, ClosingInTheBackgroundKeepsTheTimeAway) {
 TEST_F(Saving, WhatIsOnlyLentOutIsSavedAsHeldWhileItsOwnerLives) {
   Start();
   auto workbench = std::make_unique<Object>();
-  CountAsHeld(*workbench, [](SavedData& data) { ++data.baseInfo.lootedBodyPart[1]; });
+  HoldInTransit(*workbench, {.countAsHeld = [](SavedData& data) { ++data.baseInfo.lootedBodyPart[1]; }});
   SaveData();
   SaveData();
   EXPECT_TRUE(Game().baseInfo.lootedBodyPart.empty());
@@ -211,20 +211,46 @@ TEST_F(Saving, AQuitFinishesWhatWasEarnedEvenInAChain) {
   Object owner;
   bool spinning = true;
   int onShow = 0;
-  FinishBeforeQuit(owner, []() -> bool { throw std::runtime_error("broken"); });
-  FinishBeforeQuit(owner, [&] {
-    Game().baseInfo.wrench += onShow;
-    return std::exchange(onShow, 0) > 0;
-  });
-  FinishBeforeQuit(owner, [&] {
-    if (spinning) onShow = 7;
-    return std::exchange(spinning, false);
-  });
+  const auto held = [](SavedData&) {};
+  HoldInTransit(owner, {.countAsHeld = held, .finish = []() -> bool { throw std::runtime_error("broken"); }});
+  HoldInTransit(owner, {.countAsHeld = held, .finish = [&] {
+                          Game().baseInfo.wrench += onShow;
+                          return std::exchange(onShow, 0) > 0;
+                        }});
+  HoldInTransit(owner, {.countAsHeld = held, .finish = [&] {
+                          if (spinning) onShow = 7;
+                          return std::exchange(spinning, false);
+                        }});
   Away(1);
   EXPECT_TRUE(spinning);
   Quit();
   Start();
   EXPECT_EQ(Game().baseInfo.wrench, 7);
+}
+
+// An advertisement's reward waits for two frames: too short to be counted, so a save hands it over first.
+TEST_F(Saving, WhatCannotBeCountedIsHandedOverBeforeEachSaveWhileItsOwnerLives) {
+  Start();
+  int waiting = 1;
+  const auto handOver = [&waiting] {
+    Game().baseInfo.wrench += waiting;
+    return std::exchange(waiting, 0) > 0;
+  };
+  auto layer = std::make_unique<Object>();
+  HoldInTransit(*layer, {.finish = handOver});
+  Away(1);
+  EXPECT_EQ(Game().baseInfo.wrench, 1);
+  layer.reset();
+  waiting = 5;
+  Away(1);
+  EXPECT_EQ(Game().baseInfo.wrench, 1);
+
+  Object another;
+  HoldInTransit(another, {.finish = handOver});
+  waiting = 2;
+  Quit();
+  Init();
+  EXPECT_EQ(Game().baseInfo.wrench, 3);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "core/config/dbase.h"
+#include "core/const/deadlines.h"
+#include "state/rules/held_rewards.h"
 #include "state/rules/production.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -50,6 +52,53 @@ TEST_F(RewardsTest, QuittingGrantsTheBundleUnlessTheTutorialOffersItAgain) {
     Enter();
     EXPECT_EQ(Held(), 3);
   }
+}
+
+// A kill after the save at the pause: the bundle on show comes back at the next start, and is granted once.
+TEST_F(RewardsTest, AKilledGameOffersTheBundleOnShowAgainOnce) {
+  int closed = 0;
+  OnSendEvent(EventCode::ShowCollectReward2PopOut, Wrenches(4, [&] { ++closed; }));
+  SaveLoadManager::SaveData();
+  Enter();
+  EXPECT_EQ(Held(), 0);
+  ASSERT_TRUE(Shown(kClose));
+  SaveLoadManager::SaveData();
+  Enter();
+  Pass(0.6f);
+  Tap(kClose);
+  EXPECT_EQ(Held(), 4);
+  EXPECT_EQ(closed, 0) << "a closing action does not outlive the game";
+  SaveLoadManager::SaveData();
+  Enter();
+  EXPECT_FALSE(Shown(kClose));
+  EXPECT_EQ(Held(), 4);
+}
+
+// Several come one after another, each held until it is taken; a follow-up runs when its reward is offered,
+// and not again when a second kill brings that reward back.
+TEST_F(RewardsTest, HeldRewardsComeOneByOneAndRunTheirFollowUpOnce) {
+  Game().progress.heldRewards = {
+      HeldRewards::ToHeld(Wrenches(1), HeldReward::FollowUp::EndRatingOffer),
+      HeldRewards::ToHeld(Wrenches(20), HeldReward::FollowUp::None),
+  };
+  SaveLoadManager::SaveData(true);
+  Enter();
+  const FixTimeEvent* next = Game().progress.impromptuEvents.Find(Const::TEvent_ActiveRate);
+  ASSERT_NE(next, nullptr);
+  const DateTime nextOffer = next->dl_TriggerTime;
+  ASSERT_EQ(Game().progress.heldRewards.size(), 1u);
+  SaveLoadManager::SaveData();
+  Pass(60);
+  Enter();
+  EXPECT_EQ(Game().progress.impromptuEvents.Find(Const::TEvent_ActiveRate)->dl_TriggerTime, nextOffer);
+  Pass(0.6f);
+  Tap(kClose);
+  EXPECT_EQ(Held(), 1);
+  Pass(0.6f);
+  Tap(kClose);
+  EXPECT_EQ(Held(), 21);
+  EXPECT_TRUE(Game().progress.heldRewards.empty());
+  EXPECT_TRUE(Manager().popWindows.empty());
 }
 
 TEST_F(RewardsTest, AFlightRunsItsActionOnceAndReusesItsIcons) {

@@ -46,12 +46,17 @@ TEST_F(VendingWindowTest, QuittingDuringADrawCompletesIt) {
   EXPECT_EQ(Gauge(), 0);
 }
 
-TEST_F(VendingWindowTest, BeingKilledDuringADrawKeepsTheGaugeAndTheTickets) {
+// The count picks the preset series and feeds the draw tasks, so it comes back with the rest.
+TEST_F(VendingWindowTest, BeingKilledDuringADrawKeepsTheGaugeTheTicketsAndTheCount) {
+  const int draws = Game().recNums.totalDrawedTimes;
   StartFullDraw();
+  ASSERT_EQ(Game().recNums.totalDrawedTimes, draws + 1);
   SaveLoadManager::SaveData();
   Enter();
   EXPECT_EQ(Game().baseInfo.MHTicket, 100);
   EXPECT_EQ(Gauge(), 30);
+  EXPECT_EQ(Game().recNums.totalDrawedTimes, draws);
+  EXPECT_TRUE(Game().baseInfo.lootedMH.empty());
 }
 
 TEST_F(VendingWindowTest, ReopeningDuringADrawDeliversItOnce) {

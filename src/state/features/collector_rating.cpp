@@ -31,6 +31,10 @@ PassMark MarkOf(int level) {
   return {standard - DBase::SValue().ratePointReduce * static_cast<float>(Game().CurrentStarLvl()), standard};
 }
 
+float MultiplierOf(int rank) {
+  return Lerp(kBestMultiplier, 1.0f, static_cast<float>(rank) / kLastRank);
+}
+
 }  // namespace
 
 bool IsTopLevel() {
@@ -61,16 +65,20 @@ int Rank() {
   return TruncToInt(Lerp<float>(kLastRank, kBestRank, t));
 }
 
-void SendReward() {
-  const int rank = Rank();
-  const float multiplier = Lerp(kBestMultiplier, 1.0f, static_cast<float>(rank) / kLastRank);
-  LogCyan("名次{0}，乘数{1}", rank, ToText(multiplier));
+CollectReward2Args Reward() {
+  const float multiplier = MultiplierOf(Rank());
   const RateInfo& level = DBase::allRates()[Record().level];
   CollectReward2Args reward{.source = kSource};
   for (size_t i = 0; i < level.rewardItems.size(); ++i)
     reward.rewardItems[static_cast<ItemType>(level.rewardItems[i])] =
         RoundToInt(multiplier * level.rewardNums.at(i));
-  EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, reward);
+  return reward;
+}
+
+void SendReward() {
+  const int rank = Rank();
+  LogCyan("名次{0}，乘数{1}", rank, ToText(MultiplierOf(rank)));
+  EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, Reward());
 }
 
 void BeginOffer() {

@@ -1,6 +1,10 @@
 // Being rated by the collectors' committee: the fee, the verdict, the rank and its reward.
 #pragma once
 
+namespace orv {
+struct CollectReward2Args;
+}
+
 namespace orv::CollectorRating {
 
 inline constexpr int kBestRank = 1;
@@ -12,7 +16,9 @@ int Price();
 bool Rate();
 // Where the last total stands between the lowest that passes the level now held and its standard.
 int Rank();
-// Sends the reward of the level now held to the reward pop-out. A better rank gets more.
+// The reward of the level now held. A better rank gets more.
+CollectReward2Args Reward();
+// Sends it to the reward pop-out.
 void SendReward();
 // The committee arrives, for a limited time.
 void BeginOffer();

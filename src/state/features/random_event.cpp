@@ -2,6 +2,7 @@
 
 #include "core/config/dbase.h"
 #include "core/const/messages.h"
+#include "core/events/event_args.h"
 #include "engine/base/dice.h"
 #include "state/game_data.h"
 #include "state/rules/items.h"
@@ -61,6 +62,12 @@ Outcome Take(const Choice& choice) {
 
 void Grant(const Items& reward, Vec2 from) {
   if (reward.type != ItemType::Null) FunctionScript::ChangeItem(reward.type, reward.amount, from, kSource);
+}
+
+CollectReward2Args AsBundle(const Items& reward) {
+  CollectReward2Args bundle{.source = kSource};
+  if (reward.type != ItemType::Null) bundle.rewardItems[reward.type] = reward.amount;
+  return bundle;
 }
 
 }  // namespace orv::RandomEvent

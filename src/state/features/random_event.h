@@ -8,6 +8,7 @@
 
 namespace orv {
 
+struct CollectReward2Args;
 struct RandomEventInfo;
 
 // The two choices of a visitor's little story: what each costs, and how it turns out.
@@ -43,6 +44,8 @@ std::string Refusal(const Choice& choice);
 Outcome Take(const Choice& choice);
 // The icons fly from a point of the interface.
 void Grant(const Items& reward, Vec2 from);
+// The same as a bundle for the reward pop-out, which grants it alike.
+CollectReward2Args AsBundle(const Items& reward);
 
 }  // namespace RandomEvent
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include "state/rules/achievement_system.h"
 #include "state/rules/pickers.h"
 #include "state/rules/tasks.h"
+#include "state/saved_data.h"
 
 namespace orv::Vending {
 namespace {
@@ -85,6 +86,11 @@ void RestoreLuck(const Draw& draw, BaseInfo& baseInfo, ProgressInfo& progress) {
   if (!draw.isFull) return;
   // The player may have begun to fill it again meanwhile.
   baseInfo.ohPoint += std::exchange(progress.currentOhPoint_VendorMachines, DBase::SValue().ohPointLimit);
+}
+
+void Undo(const Draw& draw, SavedData& saved) {
+  saved.recNums.totalDrawedTimes = draw.drawsBefore;
+  RestoreLuck(draw, saved.baseInfo, saved.progress);
 }
 
 bool IsFull() {

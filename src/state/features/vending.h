@@ -9,6 +9,7 @@ namespace orv {
 struct BaseInfo;
 struct HeartInfo;
 struct ProgressInfo;
+struct SavedData;
 
 namespace Vending {
 
@@ -31,6 +32,8 @@ std::optional<Draw> BeginTripleDraw();
 std::vector<int> CompleteDraw(const Draw& draw);
 // Fills again the gauge that a draw has used up, if it did.
 void RestoreLuck(const Draw& draw, BaseInfo& baseInfo, ProgressInfo& progress);
+// Makes a copy of the state as it was before the draw began: its count and its gauge.
+void Undo(const Draw& draw, SavedData& saved);
 
 bool IsFull();
 // Moves luck points into the machine: no more than the player holds or the gauge has room for.

@@ -9,6 +9,7 @@
 #include "state/rules/pickers.h"
 #include "state/rules/production.h"
 #include "state/rules/rewards.h"
+#include "state/saved_data.h"
 
 namespace orv::Wheel {
 namespace {
@@ -41,6 +42,11 @@ const WheelInfo& BeginSpin(int forcedID) {
   LogCyan("rollID: {0}", prize.id);
   Event(Event_TurnWheel, {{Property_id, prize.id}});
   return prize;
+}
+
+void Undo(SavedData& saved) {
+  ++saved.baseInfo.wheelTicket;
+  --saved.recNums.wheelTimes;
 }
 
 int Amount(const WheelInfo& prize) {

@@ -6,6 +6,7 @@
 #include "engine/base/dice.h"
 #include "state/game_data.h"
 #include "state/rules/achievement_system.h"
+#include "state/saved_data.h"
 
 namespace orv::Workshop {
 namespace {
@@ -39,6 +40,10 @@ OrderedMap<int, int> DrawParts(int wrenches) {
 void CountRun(int wrenches) {
   Game().recNums.DIYBootTimes += wrenches;
   AchievementSystem::CheckAchieves(AchieveType::FactoryRuns);
+}
+
+void Undo(int wrenches, SavedData& saved) {
+  saved.baseInfo.wrench += wrenches;
 }
 
 std::vector<const AssembleInfo*> HeldParts(int kind) {

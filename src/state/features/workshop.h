@@ -13,6 +13,7 @@ namespace orv {
 
 struct AssembledMH;
 struct AssembleInfo;
+struct SavedData;
 
 // The values of AssembleInfo::bodyPart. The names are shown to the player.
 // clang-format off
@@ -35,6 +36,8 @@ bool PayForRun(int wrenches);
 OrderedMap<int, int> DrawParts(int wrenches);
 // After the draw, which tells the first run by this counter.
 void CountRun(int wrenches);
+// Makes a copy of the state as it was before a run that is still going: its wrenches back.
+void Undo(int wrenches, SavedData& saved);
 
 // In the table's order.
 std::vector<const AssembleInfo*> HeldParts(int kind);

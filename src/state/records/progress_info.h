@@ -12,6 +12,7 @@
 #include "engine/base/ordered_map.h"
 #include "state/records/activity_records.h"
 #include "state/records/fix_time_event.h"
+#include "state/records/held_reward.h"
 #include "state/records/trade_records.h"
 
 namespace orv {
@@ -61,6 +62,7 @@ struct ProgressInfo {
   std::vector<int> unlockedCollections;
   int currentVisitingFamousSeq = 0;
   OrderedMap<std::string, std::vector<int>> taskByTypes;  // "type_target" to the open tasks that watch it.
+  std::vector<HeldReward> heldRewards;  // On their way at the last save; the first is offered next.
   ORV_FIELDS(lockedWindows, lockedMHSeries, lockedMaps, lockedMerchantType, lockedOhManBubbleType,
              onScreenBtns, timedBuildingProgress, mhSellingBids, impromptuEvents, piggyBank, travelProgress,
              gachaProgress, currentMerchant, fashionMan, collectorRateStruct, balloonClickTimes,
@@ -68,7 +70,7 @@ struct ProgressInfo {
              balloonStat, TaskReadyToClaimed, finishedTask, finishedTaskLvls, taskProgress, currentTask,
              finishTutorials, remainedUnlocks, redDotsProgress, claimedGalleryReward,
              currentOhPoint_VendorMachines, currentTrainStat, tutorialStepIndex, startOhManVisiting,
-             lockedDecoTypes, unlockedCollections, currentVisitingFamousSeq, taskByTypes);
+             lockedDecoTypes, unlockedCollections, currentVisitingFamousSeq, taskByTypes, heldRewards);
 
   // Fills a fresh record with the locks, tasks and features of a new game.
   void Init();

@@ -24,6 +24,8 @@ bool AdBase::CanWatch() {
 
 void AdBase::Init() {
   Service<ActiveLayer>().instance = this;
+  // The wait is too short to count a reward as held: a save or a quit during it grants the reward first.
+  SaveLoadManager::HoldInTransit(*this, {.finish = [this] { return GrantEarned(); }});
 }
 
 void AdBase::ShowRewardedAdVideo(Action fAct, const AnalyticsProps& adSource) {
@@ -32,18 +34,25 @@ void AdBase::ShowRewardedAdVideo(Action fAct, const AnalyticsProps& adSource) {
   isRewardOver = false;
 }
 
-// The reward is taken along, so that a request made during the wait can neither lose it nor get it.
 void AdBase::ReWardTakeEffect() {
-  StartRoutine(RewardCo(std::exchange(finishAct_Reward, nullptr), adSourcePara));
+  earned_.push_back({std::exchange(finishAct_Reward, nullptr), adSourcePara});
+  StartRoutine(RewardCo());
 }
 
 // Two frames let the game come back on screen first.
-Routine AdBase::RewardCo(Action reward, AnalyticsProps adSource) {
+Routine AdBase::RewardCo() {
   co_await NextFrame();
   co_await NextFrame();
-  if (reward) reward();
-  UserAnalyticsSystem::Event(UserAnalyticsSystem::Event_ad_complete, adSource);
-  SaveLoadManager::SaveData();
+  if (GrantEarned()) SaveLoadManager::SaveData();
+}
+
+bool AdBase::GrantEarned() {
+  if (earned_.empty()) return false;
+  const Earned earned = std::move(earned_.front());
+  earned_.pop_front();
+  if (earned.reward) earned.reward();
+  UserAnalyticsSystem::Event(UserAnalyticsSystem::Event_ad_complete, earned.adSource);
+  return true;
 }
 
 }  // namespace orv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "core/services/analytics_props.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
@@ -33,7 +35,18 @@ class AdBase : public Component {
   Action finishAct_Reward;
 
  private:
-  Routine RewardCo(Action reward, AnalyticsProps adSource);
+  struct Earned {
+    Action reward;
+    AnalyticsProps adSource;
+  };
+
+  Routine RewardCo();
+  // The oldest reward still waiting; false when none is.
+  bool GrantEarned();
+
+  // Videos that have closed with a reward that is not yet granted. Each is taken along when it is earned, so
+  // that a request made during the wait can neither lose it nor get it.
+  std::deque<Earned> earned_;
 };
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 #include "engine/motion/tween.h"
 #include "engine/widgets/occluder.h"
 #include "state/game_data.h"
+#include "state/rules/held_rewards.h"
 #include "state/save_load_manager.h"
 #include "ui/activity/random_event/ui_random_event_btn_pack.h"
 #include "ui/framework/theme/theme.h"
@@ -39,7 +40,14 @@ void UIRandomEvent::Build(Node& root) {
 
 void UIRandomEvent::Init() {
   WindowBase::Init();
-  SaveLoadManager::FinishBeforeQuit(*this, [this] { return GrantReward(); });
+  // The cost is taken when the choice is made, and the outcome granted after the progress bar.
+  SaveLoadManager::HoldInTransit(*this, {.countAsHeld =
+                                             [this](SavedData& saved) {
+                                               if (earned_)
+                                                 HeldRewards::Hold(saved,
+                                                                   RandomEvent::AsBundle(earned_->reward));
+                                             },
+                                         .finish = [this] { return GrantReward(); }});
 }
 
 void UIRandomEvent::SetPara(const OpenWindowArgs& data) {

@@ -5,6 +5,7 @@
 #include "core/helpers/tween_effects.h"
 #include "state/features/collector_rating.h"
 #include "state/game_data.h"
+#include "state/rules/held_rewards.h"
 #include "state/save_load_manager.h"
 #include "ui/activity/rating/rating_stage.h"
 #include "ui/framework/theme/theme.h"
@@ -34,13 +35,21 @@ void UIRate::Init() {
   Listen(EventCode::DisableOtherBtns, [this](WindowType type) {
     if (type == windowType) closeBtn->interactable = false;
   });
-  // The new level is saved but the page is not, so its reward would be lost with the game.
-  SaveLoadManager::FinishBeforeQuit(*this, [this] {
-    if (!rewardDue_) return false;
-    SendReward();
-    CollectorRating::EndOffer();
-    return true;
-  });
+  // The new level is saved but the page is not: a save holds its reward, and the end of the offer that comes
+  // with claiming it.
+  SaveLoadManager::HoldInTransit(*this, {.countAsHeld =
+                                             [this](SavedData& saved) {
+                                               if (rewardDue_)
+                                                 HeldRewards::Hold(saved, CollectorRating::Reward(),
+                                                                   HeldReward::FollowUp::EndRatingOffer);
+                                             },
+                                         .finish =
+                                             [this] {
+                                               if (!rewardDue_) return false;
+                                               SendReward();
+                                               CollectorRating::EndOffer();
+                                               return true;
+                                             }});
 }
 
 int UIRate::openS() const {

@@ -99,12 +99,19 @@ void UIWheel::BuildLight(Node& machine) {
 
 void UIWheel::Init() {
   WindowBase::Init();
-  SaveLoadManager::FinishBeforeQuit(*this, [this] {
-    if (!spin_.Running()) return false;
-    spin_.Stop();
-    FinishRoll();
-    return true;
-  });
+  // The key is taken and the spin counted at the start, the prize given at the end: a kill between gives the
+  // key back and leaves the spin uncounted.
+  SaveLoadManager::HoldInTransit(*this, {.countAsHeld =
+                                             [this](SavedData& saved) {
+                                               if (rollInfo) Wheel::Undo(saved);
+                                             },
+                                         .finish =
+                                             [this] {
+                                               if (!spin_.Running()) return false;
+                                               spin_.Stop();
+                                               FinishRoll();
+                                               return true;
+                                             }});
 }
 
 int UIWheel::openS() const {

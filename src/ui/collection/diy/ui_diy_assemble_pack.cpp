@@ -25,11 +25,11 @@ void UIDIY_AssemblePack::Init() {
     RebuildList();
   };
   assemblePopOut->onAssembleAct = [this] { SetBodyPartImgsNull(false); };
-  SaveLoadManager::CountAsHeld(*this, [this](SavedData& save) {
+  SaveLoadManager::HoldInTransit(*this, {.countAsHeld = [this](SavedData& save) {
     for (const auto& [kind, slot] : onScreenBodyParts) {
       if (slot.info) ++save.baseInfo.lootedBodyPart[slot.info->id];
     }
-  });
+  }});
   CloseWindow();
 }
 

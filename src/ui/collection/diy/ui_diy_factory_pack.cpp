@@ -70,7 +70,12 @@ void UIDIY_FactoryPack::Init(UIDIY& window) {
   parent = &window;
   gd = &Game();
   GetNode().GetInChildren<AnimatorCallBack>()->callBackAct = [this] { OnFinishFactAnim(); };
-  SaveLoadManager::FinishBeforeQuit(*this, [this] { return FinishRun(); });
+  // The wrenches are taken at the start and the parts drawn at the end: a kill between gives them back.
+  SaveLoadManager::HoldInTransit(*this, {.countAsHeld =
+                                             [this](SavedData& saved) {
+                                               if (isRunning_) Workshop::Undo(useWrenchNum, saved);
+                                             },
+                                         .finish = [this] { return FinishRun(); }});
   CloseWindow();
 }
 

@@ -54,9 +54,9 @@ void LuckInjector::OnAttach() {
   stream_ = &row.AddChild("Stream").At(280, 40).Add<Particles>(LuckStream());
   // Points on their way in are still the player's until the gauge is full: a game closed or killed in the
   // middle of a hold, which never sees its release, comes back with them.
-  SaveLoadManager::CountAsHeld(*this, [this](SavedData& saved) {
+  SaveLoadManager::HoldInTransit(*this, {.countAsHeld = [this](SavedData& saved) {
     if (isInjecting) Vending::RefundLuck(saved.baseInfo, saved.progress);
-  });
+  }});
 }
 
 void LuckInjector::LateUpdate() {

@@ -85,11 +85,13 @@ void UIVendorMachine::Init() {
   }
   drawBtn->price->text->text = Format(" ×{0}", DBase::SValue().singleDrawTicketCost);
   tripleDrawBtn->price->text->text = Format(" ×{0}", DBase::SValue().tripleDrawTicketCost);
-  SaveLoadManager::FinishBeforeQuit(*this, [this] { return !SettleDraw().empty(); });
-  // A game killed after such a save comes back as it was before the draw.
-  SaveLoadManager::CountAsHeld(*this, [this](SavedData& saved) {
-    if (draw_) Vending::RestoreLuck(*draw_, saved.baseInfo, saved.progress);
-  });
+  // A game killed after such a save comes back as it was before the draw, whose tickets are taken only at the
+  // end.
+  SaveLoadManager::HoldInTransit(*this, {.countAsHeld =
+                                             [this](SavedData& saved) {
+                                               if (draw_) Vending::Undo(*draw_, saved);
+                                             },
+                                         .finish = [this] { return !SettleDraw().empty(); }});
 }
 
 int UIVendorMachine::openS() const {

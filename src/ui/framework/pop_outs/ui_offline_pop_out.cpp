@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/services/user_analytics_system.h"
 #include "state/game_manager.h"
+#include "state/rules/held_rewards.h"
 #include "state/rules/production.h"
 #include "state/save_load_manager.h"
 #include "ui/framework/theme/theme.h"
@@ -31,11 +32,20 @@ void UIOffline_PopOut::Build(Node& root) {
 }
 
 void UIOffline_PopOut::Init() {
-  SaveLoadManager::FinishBeforeQuit(*this, [this] {
-    if (_offlineRewardCoin == 0) return false;
-    Game().ChangeMoney(std::exchange(_offlineRewardCoin, 0), kSource, true);
-    return true;
-  });
+  // The save at the pause starts a new time away, so the coins on show would be lost with a kill.
+  SaveLoadManager::HoldInTransit(
+      *this, {.countAsHeld =
+                  [this](SavedData& saved) {
+                    if (_offlineRewardCoin != 0)
+                      HeldRewards::Hold(
+                          saved, {.rewardItems = {{ItemType::Coin, _offlineRewardCoin}}, .source = kSource});
+                  },
+              .finish =
+                  [this] {
+                    if (_offlineRewardCoin == 0) return false;
+                    Game().ChangeMoney(std::exchange(_offlineRewardCoin, 0), kSource, true);
+                    return true;
+                  }});
 }
 
 void UIOffline_PopOut::OpenWindow() {

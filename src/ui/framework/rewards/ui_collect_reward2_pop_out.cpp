@@ -6,6 +6,7 @@
 #include "core/helpers/text_helpers.h"
 #include "engine/scene/scene.h"
 #include "state/game_manager.h"
+#include "state/rules/held_rewards.h"
 #include "state/rules/rewards.h"
 #include "state/save_load_manager.h"
 #include "ui/framework/rewards/ui_anim_reward2_pop_out.h"
@@ -72,11 +73,16 @@ void UICollectReward2_PopOut::Build(Node& root) {
 }
 
 void UICollectReward2_PopOut::Init() {
-  SaveLoadManager::FinishBeforeQuit(*this, [this] {
-    if (!data || data->isOfferedAgain) return false;
-    Grant(Report::None);
-    return true;
-  });
+  SaveLoadManager::HoldInTransit(*this, {.countAsHeld =
+                                             [this](SavedData& saved) {
+                                               if (data) HeldRewards::Hold(saved, *data);
+                                             },
+                                         .finish =
+                                             [this] {
+                                               if (!data || data->isOfferedAgain) return false;
+                                               Grant(Report::None);
+                                               return true;
+                                             }});
 }
 
 void UICollectReward2_PopOut::OpenWindow(const CollectReward2Args& args) {

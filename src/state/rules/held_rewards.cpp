@@ -1,0 +1,68 @@
+#include "state/rules/held_rewards.h"
+
+#include "core/events/event_manager.h"
+#include "core/log.h"
+#include "state/features/collector_rating.h"
+#include "state/game_data.h"
+#include "state/saved_data.h"
+
+namespace orv::HeldRewards {
+namespace {
+
+bool IsEmpty(const CollectReward2Args& bundle) {
+  return bundle.rewardItems.empty() && bundle.rewardCollectionShards.empty() &&
+         bundle.rewardCollection.empty() && bundle.bodyParts.empty() && bundle.mhBadge.empty() &&
+         bundle.mhToy.empty();
+}
+
+void RunFollowUp(HeldReward::FollowUp followUp) {
+  switch (followUp) {
+    case HeldReward::FollowUp::None:
+      return;
+    case HeldReward::FollowUp::EndRatingOffer:
+      return CollectorRating::EndOffer();
+  }
+  LogCheck("未知的后续动作{0}", static_cast<int>(followUp));
+}
+
+}  // namespace
+
+HeldReward ToHeld(const CollectReward2Args& bundle, HeldReward::FollowUp followUp) {
+  return {.rewardItems = bundle.rewardItems,
+          .rewardCollectionShards = bundle.rewardCollectionShards,
+          .rewardCollection = bundle.rewardCollection,
+          .bodyParts = bundle.bodyParts,
+          .mhBadge = bundle.mhBadge,
+          .mhToy = bundle.mhToy,
+          .source = bundle.source,
+          .followUp = followUp};
+}
+
+CollectReward2Args ToBundle(const HeldReward& held) {
+  return {.rewardItems = held.rewardItems,
+          .rewardCollectionShards = held.rewardCollectionShards,
+          .rewardCollection = held.rewardCollection,
+          .bodyParts = held.bodyParts,
+          .mhBadge = held.mhBadge,
+          .mhToy = held.mhToy,
+          .source = held.source};
+}
+
+void Hold(SavedData& saved, const CollectReward2Args& bundle, HeldReward::FollowUp followUp) {
+  if (bundle.isOfferedAgain || (IsEmpty(bundle) && followUp == HeldReward::FollowUp::None)) return;
+  saved.progress.heldRewards.push_back(ToHeld(bundle, followUp));
+}
+
+void OfferAgain() {
+  std::vector<HeldReward>& held = Game().progress.heldRewards;
+  if (held.empty()) return;
+  const HeldReward next = held.front();
+  held.erase(held.begin());
+  LogCyan("再次发放未领取的奖励：{0}", next.source);
+  RunFollowUp(next.followUp);
+  CollectReward2Args bundle = ToBundle(next);
+  bundle.closeAct = [] { OfferAgain(); };
+  EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, bundle);
+}
+
+}  // namespace orv::HeldRewards
