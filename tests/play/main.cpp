@@ -3,10 +3,15 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <ranges>
 #include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_root.h"
 #include "core/services/house_ads.h"
+#include "engine/base/format.h"
 #include "state/game_manager.h"
 #include "state/save_load_manager.h"
 #include "tests/play/driver/driver.h"
@@ -26,6 +31,7 @@ struct Run {
   VirtualClock clock;
   AdOutcome adOutcome = AdOutcome::Play;
   bool fromOpening = false;
+  nlohmann::json marked;  // the state at the last `mark`
 
   void Start(const LaunchOptions& options) {
     clock.Install(options.now);
@@ -63,6 +69,49 @@ AdOutcome ToOutcome(const std::string& word) {
   return outcomes.at(word);
 }
 
+// The value at a path of names and indices joined by dots; null when there is none.
+const nlohmann::json* Find(const nlohmann::json& root, std::string_view path) {
+  const nlohmann::json* value = &root;
+  for (const auto part : std::views::split(path, '.')) {
+    const std::string name(part.begin(), part.end());
+    const std::optional<int> index = value->is_array() ? ToInt(name) : std::nullopt;
+    if (index && *index >= 0 && std::cmp_less(*index, value->size())) {
+      value = &(*value)[static_cast<size_t>(*index)];
+    } else if (value->is_object() && value->contains(name)) {
+      value = &(*value)[name];
+    } else {
+      return nullptr;
+    }
+  }
+  return value;
+}
+
+std::string Shown(const nlohmann::json* value) {
+  return !value ? "absent" : value->is_string() ? value->get<std::string>() : value->dump();
+}
+
+// The live state as the save's JSON. With a path, only the value there, which must then read as the value
+// given, if one is; a value with a sign is the change since `mark`.
+void State(Driver&, Arguments arguments, const nlohmann::json& marked) {
+  const std::string json = SaveLoadManager::StateAsJson();
+  if (arguments.empty()) return static_cast<void>(std::puts(json.c_str()));
+  const nlohmann::json root = nlohmann::json::parse(json);
+  const nlohmann::json* value = Find(root, arguments[0]);
+  const std::string shown = Shown(value);
+  if (arguments.size() == 1) return static_cast<void>(std::puts(shown.c_str()));
+  const std::string expected = JoinWords(arguments.subspan(1));
+  if (expected.starts_with('+') || expected.starts_with('-')) {
+    const nlohmann::json* before = Find(marked, arguments[0]);
+    if (!value || !before || !value->is_number_integer() || !before->is_number_integer())
+      throw std::runtime_error(Format("it is {}, and was {} at the mark", shown, Shown(before)));
+    const int64_t change = value->get<int64_t>() - before->get<int64_t>();
+    if (change != ToNumber(expected.starts_with('+') ? expected.substr(1) : expected))
+      throw std::runtime_error(Format("it changed by {}", change));
+    return;
+  }
+  if (shown != expected) throw std::runtime_error(Format("it is {}", shown));
+}
+
 void BringIntoView(Node& target) {
   if (FindPark()) ParkCamera().JumpTo(target.WorldPosition());
 }
@@ -74,7 +123,10 @@ std::vector<Command> GameCommands(Run& run) {
        [&run](Driver&, Arguments arguments) {
          Service<HouseAds>().outcome = run.adOutcome = ToOutcome(arguments[0]);
        }},
-      {"state", 0, 0, [](Driver&, Arguments) { std::puts(SaveLoadManager::StateAsJson().c_str()); }},
+      {"state", 0, Command::kAny,
+       [&run](Driver& driver, Arguments arguments) { State(driver, arguments, run.marked); }},
+      {"mark", 0, 0,
+       [&run](Driver&, Arguments) { run.marked = nlohmann::json::parse(SaveLoadManager::StateAsJson()); }},
       {"opening", 0, 0,
        [&run](Driver& driver, Arguments) {
          run.fromOpening = true;

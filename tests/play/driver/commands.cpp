@@ -78,6 +78,17 @@ void StartAgain(Driver& driver, Arguments arguments, bool inOrder) {
   driver.Start(seconds);
 }
 
+// A phone's game is sent to the background, which saves, and killed there; or it is closed in order.
+void Leave(Driver& driver, Arguments arguments) {
+  const double seconds = arguments.empty() ? 0 : Duration(arguments[0]);
+  if (driver.leaveInOrder) {
+    driver.Quit();
+  } else {
+    Service<Lifecycle>().SetPaused(true);
+  }
+  driver.Start(seconds);
+}
+
 // Whether a node of the path, the first argument, is shown and holds the text that the others make up.
 bool Holds(Arguments arguments) {
   const std::string text = JoinWords(arguments.subspan(1));
@@ -131,6 +142,7 @@ std::vector<Command> EngineCommands() {
       {"restart", 0, 1, [](Driver& driver, Arguments arguments) { StartAgain(driver, arguments, true); }},
       {"crash", 0, 1, [](Driver& driver, Arguments arguments) { StartAgain(driver, arguments, false); }},
       {"quit", 0, 0, [](Driver& driver, Arguments) { driver.Quit(); }},
+      {"leave", 0, 1, Leave},
   };
 }
 

@@ -59,6 +59,8 @@ class Driver {
   void Shot(const std::string& file);
 
   const DrivenGame& game;
+  // How `leave` ends the game: in order, or by a pause, which saves, and a kill.
+  bool leaveInOrder = false;
 
  private:
   void HonourRequest();

@@ -17,6 +17,7 @@ struct DriverOptions {
   LaunchOptions launch{.now = "2030-01-01T10:00:00", .seed = 1};
   std::string notch = "0";
   std::string from;
+  std::string leave = "kill";
   std::string script;
 
   std::optional<int> Parse(const std::vector<const char*>& words) {
@@ -25,6 +26,7 @@ struct DriverOptions {
                               {{"--now", "Local time to start at, like " + launch.now, &launch.now},
                                {"--notch", "Pixels that a notch hides at the top", &notch},
                                {"--from", "A data folder to play on a fresh copy of", &from},
+                               {"--leave", "How `leave` closes the game: kill or quit", &leave},
                                {"script", "File of commands; standard input without one", &script}});
   }
 
@@ -65,8 +67,17 @@ void Play(std::istream& script, const DriverOptions& options, const DrivenGame& 
   std::ranges::move(EngineCommands(), std::back_inserter(commands));
   commands.push_back(
       {"allow", 1, Command::kAny, [&](Driver&, Arguments text) { watch.Allow(JoinWords(text)); }});
+  commands.push_back({"when", 2, Command::kAny, [&](Driver& driver, Arguments words) {
+                        if (words[0] != "kill" && words[0] != "quit")
+                          throw std::runtime_error("expected kill or quit");
+                        if ((words[0] == "quit") == driver.leaveInOrder)
+                          Execute(driver, commands, words.subspan(1));
+                      }});
 
   Driver driver(game, options.launch, static_cast<float>(ToNumber(options.notch)));
+  if (options.leave != "kill" && options.leave != "quit")
+    throw std::runtime_error("--leave takes kill or quit");
+  driver.leaveInOrder = options.leave == "quit";
   driver.Start();
   std::string line;
   for (int number = 1; driver.Running() && std::getline(script, line); ++number) {
