@@ -7,12 +7,16 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/config/game_config_data.h"
 #include "core/helpers/containers.h"
+#include "core/persistence/json.h"
+#include "core/persistence/json_files.h"
 #include "engine/base/dice.h"
 #include "engine/base/format.h"
 #include "engine/input/collider.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/lifecycle.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -20,9 +24,12 @@
 #include "engine/widgets/scroll_view.h"
 #include "state/game_data.h"
 #include "state/game_manager.h"
+#include "state/save_load_manager.h"
+#include "state/saved_data.h"
 #include "tests/play/driver/aim.h"
 #include "tests/play/driver/inspection.h"
 #include "tests/play/follow_command.h"
+#include "tests/play/holdings.h"
 #include "ui/framework/pop_out_window.h"
 #include "ui/framework/window_base.h"
 #include "ui/tutorial/tutorial_manager.h"
@@ -52,13 +59,16 @@ constexpr const char* kTexts[] = {"小猴子", "a", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0
                                   "{}%s\\n"};
 constexpr const char* kKeys[] = {"Backspace", "Return", "Left", "Right", "Delete"};
 
-enum class Act { TapControl, TapAnywhere, Drag, Hold, Wait, Away, Ad, Type };
+enum class Act { TapControl, TapAnywhere, Drag, Hold, Wait, Away, Ad, Type, Kill };
 struct Share {
   Act act;
   int weight;
 };
-constexpr Share kMix[] = {{Act::TapControl, 52}, {Act::TapAnywhere, 8}, {Act::Drag, 12}, {Act::Hold, 5},
-                          {Act::Wait, 14},       {Act::Away, 3},        {Act::Ad, 4},    {Act::Type, 2}};
+constexpr Share kMix[] = {{Act::TapControl, 52}, {Act::TapAnywhere, 8}, {Act::Drag, 12},
+                          {Act::Hold, 5},        {Act::Wait, 14},       {Act::Away, 3},
+                          {Act::Ad, 4},          {Act::Type, 2},        {Act::Kill, 1}};
+// Most kills come to a game sent to the background, which saves first; the rest are crashes.
+constexpr float kKillsAfterAPause = 0.8f;
 
 // Top-left pixels, as a script writes them.
 std::string Pixel(Vec2 point) {
@@ -230,8 +240,33 @@ class Monkey {
       }
       case Act::Type:
         return Type(driver);
+      case Act::Kill:
+        return Kill(driver);
     }
   }
+
+  // After a kill the save must load and the park be reached; after a pause's save, it must also hold all that
+  // an orderly quit at that moment would have, or the price of what it lacks.
+  void Kill(Driver& driver) {
+    const bool afterAPause = dice_.Value() < kKillsAfterAPause;
+    Say(afterAPause ? "pause and kill" : "crash");
+    std::optional<Holdings> owed;
+    if (afterAPause) {
+      Service<Lifecycle>().SetPaused(true);
+      if (SaveIsWritten()) {
+        const Holdings saved = HoldingsOf(SerilizationTool::JsonDeserilize<SavedData>("Save", DataPath("")));
+        SaveLoadManager::FinishEarned();
+        owed = HoldingsOf(FromJson<SavedData>(SaveLoadManager::StateAsJson()));
+        CheckNothingMissing(*owed, saved);
+      }
+    }
+    driver.Start();
+    driver.Step();
+    ReturnToPark(driver);
+  }
+
+  // Before the first tour is over, only its checkpoints are saved.
+  static bool SaveIsWritten() { return !GameConfig().isTutorial || !Game().progress.finishTutorials.empty(); }
 
   void Away(Driver& driver) {
     const float roll = dice_.Value();
