@@ -1,5 +1,7 @@
 #include "tests/play/follow_command.h"
 
+#include <limits>
+
 #include <stdexcept>
 
 #include "core/helpers/containers.h"
@@ -60,15 +62,17 @@ void MakeGesture(Driver& driver, const Gesture& gesture) {
 void Follow(Driver& driver, Arguments arguments) {
   const TutorialManager& tutorial = *TheScene().Root().GetInChildren<TutorialManager>();
   const int section = arguments.empty() ? tutorial.currentStepSection : RoundToInt(ToNumber(arguments[0]));
-  const std::optional<double> lastStep =
-      arguments.size() > 1 ? std::optional(ToNumber(arguments[1])) : std::nullopt;
+  // Without a step, it follows to the section's end.
+  const double lastStep =
+      arguments.size() > 1 ? ToNumber(arguments[1]) : std::numeric_limits<double>::infinity();
 
   int step = tutorial.currentStep;
   double waited = 0;
-  while (!Contains(Game().progress.finishTutorials, section)) {
+  // A section that is put off, as its offer has ended, has nothing more to show for now.
+  while (!Contains(Game().progress.finishTutorials, section) &&
+         tutorial.currentStepSection != TutorialManager::kNoSection) {
     if (const auto gesture = NextGesture(driver, *tutorial.hand)) {
-      const bool arrived =
-          lastStep && tutorial.currentStepSection == section && tutorial.currentStep >= *lastStep;
+      const bool arrived = tutorial.currentStepSection == section && tutorial.currentStep >= lastStep;
       if (arrived && !tutorial.IsWaiting()) return;
       MakeGesture(driver, *gesture);
     }

@@ -2,6 +2,7 @@
 #include "core/helpers/containers.h"
 #include "engine/base/format.h"
 #include "engine/widgets/button.h"
+#include "state/features/collector_rating.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/tutorial/tutorial_manager.h"
 #include "world/fixtures/toy_drawer.h"
@@ -99,6 +100,28 @@ TEST_F(TutorialTest, AnUnusableTargetEndsItsStep) {
       EXPECT_EQ(Finished(33), 1);
     }
   }
+}
+
+// The committee may leave before its tutorial points at its button, say while the player was away: the
+// section stops without a fault, and starts again when the committee comes back.
+TEST_F(TutorialTest, ARatingTutorialCutOffByTheEndOfTheOfferComesBackWithTheNextOne) {
+  Game().progress.finishTutorials = {kFirstTour};
+  ResumeAt(0);
+  Game().progress.UnlockWindow(WindowType::UIRate);
+  Tutorial().ExcuteTutorialStepSection(CollectorRating::kRatingTutorial);
+  Pass(1);
+  CollectorRating::EndOffer();
+  Read();
+  Pass(3);
+  EXPECT_EQ(log.Count("<color=red>"), 0);
+  EXPECT_FALSE(Shown("TutorialMask"));
+  EXPECT_FALSE(Contains(Game().progress.finishTutorials, CollectorRating::kRatingTutorial));
+
+  CollectorRating::BeginOffer();
+  Pass(1);
+  Read();
+  Pass(2);
+  EXPECT_TRUE(Shown("TutorialMask/Lifted/RateBtn"));
 }
 
 TEST_F(TutorialTest, ANewSectionPutsTheLiftedButtonBack) {

@@ -84,6 +84,7 @@ void SendReward() {
 void BeginOffer() {
   Deadline::ArmIn(Const::TEvent_DeactiveRate, TimeSpan::FromMinutes(DBase::SValue().RateTime));
   ShowScreenButton(OnScreenDynamicBtn::Rate);
+  GameManager::Instance().tutorialManager->ResumePutOffSection(kRatingTutorial);
 }
 
 void EndOffer() {

@@ -9,6 +9,8 @@ namespace orv::CollectorRating {
 
 inline constexpr int kBestRank = 1;
 inline constexpr int kLastRank = 100;
+// The section of the tutorial that shows the committee's button.
+inline constexpr int kRatingTutorial = 3;
 
 bool IsTopLevel();
 int Price();
@@ -20,7 +22,7 @@ int Rank();
 CollectReward2Args Reward();
 // Sends it to the reward pop-out.
 void SendReward();
-// The committee arrives, for a limited time.
+// The committee arrives, for a limited time, and its tutorial may start again if it was cut off.
 void BeginOffer();
 // The committee leaves, until its next visit.
 void EndOffer();

@@ -6,6 +6,7 @@
 #include "core/const/messages.h"
 #include "core/helpers/containers.h"
 #include "core/log.h"
+#include "state/features/collector_rating.h"
 #include "state/game_manager.h"
 #include "state/rules/screen_buttons.h"
 
@@ -28,7 +29,6 @@ enum ConditionId {
   kDealer = 34,
 };
 constexpr int kFacilityTutorial = 1;
-constexpr int kRatingTutorial = 3;
 
 // A task condition's trigger to the advertisement offer it shows.
 constexpr auto kAdOfferOfTrigger = MakeLookup<int, int>({{25, 1}, {24, 3}});
@@ -56,7 +56,7 @@ void ApplyEffect(int conditionId) {
       return progress.UnlockWindow(WindowType::UIGacha);
     case kRating:
       progress.UnlockWindow(WindowType::UIRate);
-      return manager.tutorialManager->ExcuteTutorialStepSection(kRatingTutorial);
+      return manager.tutorialManager->ExcuteTutorialStepSection(CollectorRating::kRatingTutorial);
     case kFirstFacility:
       manager.UnlockDecoType(1);
       return manager.tutorialManager->ExcuteTutorialStepSection(kFacilityTutorial);

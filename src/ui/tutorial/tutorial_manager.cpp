@@ -97,11 +97,37 @@ Routine TutorialManager::ExcuteStepCo(TutorialStep step) {
     co_return;
   }
   if (step.mode != TutorialMode::ForceAction) {
+    targetGone_ = false;
     co_await HighlightCo(step);
+    if (targetGone_) {
+      PutOffSection();
+      co_return;
+    }
   } else if (step.forceAct) {
     step.forceAct();
   }
   finish();
+}
+
+void TutorialManager::PutOffSection() {
+  LogCyan("新手教程{0}第{1}步的目标已不在画面上，本节稍后再开始", runningSection_, currentStep);
+  ++stepSerial_;
+  if (const Action stop = std::exchange(stopListening_, nullptr)) stop();
+  lifted_->PutBack();
+  hand->Hide();
+  mainWorldPack->SetActive(false);
+  mask->GetNode().SetActive(false);
+  EndSpotlight();
+  ReleaseCamera();
+  isWaiting_ = false;
+  AddOnce(putOff_, runningSection_);
+  currentStepSection = kNoSection;
+}
+
+void TutorialManager::ResumePutOffSection(int index) {
+  const bool another = currentStepSection == runningSection_ && IsToCome(runningSection_);
+  if (another || std::erase(putOff_, index) == 0) return;
+  ExcuteTutorialStepSection(index);
 }
 
 void TutorialManager::ClearStep() {

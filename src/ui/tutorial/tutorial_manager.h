@@ -20,6 +20,8 @@ class TutorialHand;
 // at it and waits for the player to use it.
 class TutorialManager : public MonoBase, public TutorialPort {
  public:
+  static constexpr int kNoSection = -1;
+
   // The section last asked for, finished or not.
   int currentStepSection = 0;
   // From 1. While the tutorial waits for a report, the step that will run next.
@@ -32,6 +34,7 @@ class TutorialManager : public MonoBase, public TutorialPort {
   void LateUpdate() override;
 
   void ExcuteTutorialStepSection(int index) override;
+  void ResumePutOffSection(int index) override;
   void TryExcuteTutorialStep(int index, int stepSection) override;
   void StartADialog(const std::string& content, Action finalAct) override;
   void OnClickWorldBtn();
@@ -60,6 +63,9 @@ class TutorialManager : public MonoBase, public TutorialPort {
   void FinishSection();
   // Ends all that the step in progress has set up, without finishing it.
   void ClearStep();
+  // What the step points at is there but has gone from the screen, as an offer that ended while the player
+  // was away: the section stops, to start again when it comes back.
+  void PutOffSection();
 
   // Not dark, but it takes every tap.
   void RaiseClearMask();
@@ -75,6 +81,8 @@ class TutorialManager : public MonoBase, public TutorialPort {
   // Counts the steps cleared, so that the dialogue of a cancelled one finishes nothing.
   int stepSerial_ = 0;
   bool isWaiting_ = false;
+  bool targetGone_ = false;  // set by the highlight of a step whose target has gone
+  std::vector<int> putOff_;  // sections stopped by PutOffSection, for this run of the game
   RoutineHandle stepCo_;
   Action stopListening_;
 

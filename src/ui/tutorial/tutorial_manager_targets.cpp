@@ -88,7 +88,11 @@ Routine TutorialManager::HighlightCo(TutorialStep step) {
   if (target && !inPark) co_await LiftCo(target, step.mode == TutorialMode::HighlightBtn);
   if (target) PointAt(target->GetNode(), step);
   while (IsUsable(target.Get())) co_await NextFrame();
-  LogRed("新手教程{0}第{1}步的目标不可用：{2}", runningSection_, currentStep, step.content);
+  // A later section may point at the button of an offer that has ended meanwhile, say while the player was
+  // away: the button is still there, hidden. Anything else missing is a fault of the script.
+  targetGone_ = !inPark && runningSection_ != TutorialScript::kFirstTour && !TheScene().Find(step.content) &&
+                TheScene().Find(step.content, Search::HiddenToo);
+  if (!targetGone_) LogRed("新手教程{0}第{1}步的目标不可用：{2}", runningSection_, currentStep, step.content);
 }
 
 Routine TutorialManager::LiftCo(Ref<PointerHandler> target, bool isButton) {
