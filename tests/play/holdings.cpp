@@ -55,7 +55,7 @@ Holdings HoldingsOf(const SavedData& saved) {
     held["toys"] += std::ranges::count_if(house.shownMH, [](int toy) { return toy != 0; });
   held["badges"] = Total(base.lootedBadge);
   held["parts"] = Total(base.lootedBodyPart);
-  for (const HeldReward& reward : saved.progress.heldRewards) {
+  for (const auto& [reward, followUp] : saved.progress.heldRewards) {
     for (const auto& [type, count] : reward.rewardItems) {
       if (const char* kind = KindOf(type)) held[kind] += count;
     }

@@ -72,12 +72,14 @@ TEST(RecordFormat, SoDoTheRecordsOfTheSideFeatures) {
   EXPECT_EQ(ToJson(CollectorRateStruct{}),
             R"({"level":1,"totalScore":0,"roomScore":0,"badgeScore":[0,0,0],"toyScore":[0,0,0,0,0,0,0],)"
             R"("otherScore":{"rate":[0,0,0,0,0],"posStr":"","negStr":""}})");
-  EXPECT_EQ(ToJson(HeldReward{.rewardItems = {{ItemType::Coin, 200}},
-                              .mhBadge = {{101, 2}},
-                              .source = "评级",
+  EXPECT_EQ(ToJson(HeldReward{.bundle = {.rewardItems = {{ItemType::Coin, 200}},
+                                         .mhBadge = {{101, 2}},
+                                         .source = "评级",
+                                         .closeAct = [] {},
+                                         .isOfferedAgain = true},
                               .followUp = HeldReward::FollowUp::EndRatingOffer}),
-            R"({"rewardItems":{"Coin":200},"rewardCollectionShards":{},"rewardCollection":{},"bodyParts":{},)"
-            R"("mhBadge":{"101":2},"mhToy":{},"source":"评级","followUp":1})");
+            R"({"bundle":{"rewardItems":{"Coin":200},"rewardCollectionShards":{},"rewardCollection":{},)"
+            R"("bodyParts":{},"mhBadge":{"101":2},"mhToy":{},"source":"评级"},"followUp":1})");
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ TEST_F(RewardsTest, AKilledGameOffersTheBundleOnShowAgainOnce) {
 // and not again when a second kill brings that reward back.
 TEST_F(RewardsTest, HeldRewardsComeOneByOneAndRunTheirFollowUpOnce) {
   Game().progress.heldRewards = {
-      HeldRewards::ToHeld(Wrenches(1), HeldReward::FollowUp::EndRatingOffer),
-      HeldRewards::ToHeld(Wrenches(20), HeldReward::FollowUp::None),
+      {.bundle = Wrenches(1), .followUp = HeldReward::FollowUp::EndRatingOffer},
+      {.bundle = Wrenches(20)},
   };
   SaveLoadManager::SaveData(true);
   Enter();

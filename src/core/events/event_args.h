@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fields.h"
+
 // The records that events carry. They hold no behaviour, and any of their actions may be empty.
 
 #include <memory>
@@ -68,6 +70,8 @@ struct CollectReward2Args {
   Action closeAct;     // runs after everything is granted
   // Set by a tutorial step that runs again after a restart, so that quitting does not grant it twice.
   bool isOfferedAgain = false;
+  // What a save keeps of a bundle still on its way.
+  ORV_FIELDS(rewardItems, rewardCollectionShards, rewardCollection, bodyParts, mhBadge, mhToy, source);
 };
 
 // Icons flying to a counter; grants nothing. The points are in the interface's space.

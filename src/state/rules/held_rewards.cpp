@@ -27,30 +27,11 @@ void RunFollowUp(HeldReward::FollowUp followUp) {
 
 }  // namespace
 
-HeldReward ToHeld(const CollectReward2Args& bundle, HeldReward::FollowUp followUp) {
-  return {.rewardItems = bundle.rewardItems,
-          .rewardCollectionShards = bundle.rewardCollectionShards,
-          .rewardCollection = bundle.rewardCollection,
-          .bodyParts = bundle.bodyParts,
-          .mhBadge = bundle.mhBadge,
-          .mhToy = bundle.mhToy,
-          .source = bundle.source,
-          .followUp = followUp};
-}
-
-CollectReward2Args ToBundle(const HeldReward& held) {
-  return {.rewardItems = held.rewardItems,
-          .rewardCollectionShards = held.rewardCollectionShards,
-          .rewardCollection = held.rewardCollection,
-          .bodyParts = held.bodyParts,
-          .mhBadge = held.mhBadge,
-          .mhToy = held.mhToy,
-          .source = held.source};
-}
-
 void Hold(SavedData& saved, const CollectReward2Args& bundle, HeldReward::FollowUp followUp) {
   if (bundle.isOfferedAgain || (IsEmpty(bundle) && followUp == HeldReward::FollowUp::None)) return;
-  saved.progress.heldRewards.push_back(ToHeld(bundle, followUp));
+  HeldReward& held =
+      saved.progress.heldRewards.emplace_back(HeldReward{.bundle = bundle, .followUp = followUp});
+  held.bundle.closeAct = nullptr;
 }
 
 void OfferAgain() {
@@ -58,9 +39,9 @@ void OfferAgain() {
   if (held.empty()) return;
   const HeldReward next = held.front();
   held.erase(held.begin());
-  LogCyan("再次发放未领取的奖励：{0}", next.source);
+  LogCyan("再次发放未领取的奖励：{0}", next.bundle.source);
   RunFollowUp(next.followUp);
-  CollectReward2Args bundle = ToBundle(next);
+  CollectReward2Args bundle = next.bundle;
   bundle.closeAct = [] { OfferAgain(); };
   EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, bundle);
 }

@@ -19,8 +19,5 @@ void Hold(SavedData& saved, const CollectReward2Args& bundle,
 // holds it from then on; the next is offered when that one closes. Nothing when none is held.
 void OfferAgain();
 
-HeldReward ToHeld(const CollectReward2Args& bundle, HeldReward::FollowUp followUp);
-CollectReward2Args ToBundle(const HeldReward& held);
-
 }  // namespace HeldRewards
 }  // namespace orv
