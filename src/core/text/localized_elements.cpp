@@ -9,6 +9,7 @@ namespace orv {
 
 void LocalizedText::Initalization() {
   using LocalizationManager::GetLocalizedValue;
+  localized_ = true;
   if (Text* label = GetNode().Get<Text>())
     label->text = key > 0 ? GetLocalizedValue(key) : GetLocalizedValue(label->text);
 }

@@ -9,7 +9,7 @@ namespace orv {
 
 struct Sprite;
 
-// Translates its node's Text once, when it starts.
+// Translates its node's Text once: when it starts, or earlier when its maker calls Initalization.
 class LocalizedText : public Component {
  public:
   // Without a table id, the text's own content is the Chinese source.
@@ -20,7 +20,13 @@ class LocalizedText : public Component {
   void Initalization();
   // The language is fixed for the run, so there is never anything to change.
   void ChangeText() {}
-  void Start() override { Initalization(); }
+  // A text already translated would lose its spaces to a second look-up.
+  void Start() override {
+    if (!localized_) Initalization();
+  }
+
+ private:
+  bool localized_ = false;
 };
 
 // Gives its node's Image the picture of the profile's language, or hides the node when there is none.

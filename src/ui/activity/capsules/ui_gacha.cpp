@@ -135,7 +135,8 @@ void UIGacha::ShowRows() {
 }
 
 void UIGacha::OnClickClaim(const GachaStruct& row) {
-  if (!Capsules::Pay(row.Machine())) return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+  if (!Capsules::Pay(row.Machine()))
+    return SendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(Const::NotEnoughMoney));
   if (row.Machine() != Capsules::kAdMachine) return ClaimReward(row);
   GameManager::Instance().WatchAD(WhileAlive(*this, [this, &row] { ClaimReward(row); }),
                                   {{UserAnalyticsSystem::Property_reason, "扭蛋"}});

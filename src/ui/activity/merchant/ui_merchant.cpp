@@ -54,7 +54,7 @@ void UIMerchant::BuildCounter(Node& stage) {
   emptyNote_ = &theme::EmptyNote(board, "EmptyHint", "DIY/parcels", "货架还空着呢", "商人带着新货赶来的路上");
   tradePs.Init(*tradPParent, "SingleTradePack", [this](UIMechant_SingleTradeP& row, int index) {
     row.offerIndex = index;
-    row.purchaseAct = [this] { keeper_->Say("成交！\n你可真有眼光"); };
+    row.purchaseAct = [this] { keeper_->Say(ToLocal("成交！\n你可真有眼光")); };
     if (index == 0) return;
     lines.push_back(&theme::Separator(*tradPParent));
     lines.back()->name = "Sepline_UIMerchant";
@@ -91,7 +91,7 @@ void UIMerchant::InitNormalMerchant() {
   theme::Holder(*merchantTimerHint).SetActive(merchantRefreshTime.has_value());
   const MechantStruct stock = gd->progress.currentMerchant.value_or(MechantStruct{});
   ShowOffers(stock);
-  keeper_->Say(Greeting(stock));
+  keeper_->Say(ToLocal(Greeting(stock)));
   saleSign_->SetActive(stock.isOnSale);
   saleBtn_->interactable = Merchant::CanStartSale();
   saleBtn_->label->text = ToLocal(stock.isOnSale ? "五折进行中" : "全场五折");

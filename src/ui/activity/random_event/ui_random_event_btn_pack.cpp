@@ -33,7 +33,8 @@ std::string Illustrated(std::string text) {
 }
 
 std::string NeedOf(const RandomEvent::Choice& choice) {
-  if (!choice.specialNeed.empty() || choice.cost.type == ItemType::Null) return choice.specialNeed;
+  if (!choice.specialNeed.empty() || choice.cost.type == ItemType::Null)
+    return AllExtension::ToLocal(choice.specialNeed);
   std::string_view picture;
   for (const PictureWord& entry : kPictureWords) {
     if (entry.item == choice.cost.type) picture = entry.picture;
@@ -52,8 +53,8 @@ void UIRandomEvent_BtnPack::OnAttach() {
 }
 
 void UIRandomEvent_BtnPack::ShowPanel(const RandomEvent::Choice& choice) {
-  btnTxt->text = choice.caption;
-  resultDesTxt->text = Illustrated(choice.prospect);
+  btnTxt->text = AllExtension::ToLocal(choice.caption);
+  resultDesTxt->text = Illustrated(AllExtension::ToLocal(choice.prospect));
   btnTxt_Extra->text = NeedOf(choice);
   theme::Holder(*btnTxt_Extra).SetActive(!btnTxt_Extra->text.empty());
 }

@@ -157,7 +157,7 @@ void SingleTravelItem::OnClickFuncBtn() {
 
 void SingleTravelItem::StartTravel() {
   if (!Trips::HasTripsLeftToday()) {
-    SendEvent(EventCode::ShowWarningContent, "今日欧仔们过于疲惫, 已经不能再旅行了");
+    SendEvent(EventCode::ShowWarningContent, ToLocal("今日欧仔们过于疲惫, 已经不能再旅行了"));
     FunctionScript::PlaySAM(UISound::kRefusal);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "core/audio/play_sam.h"
 #include "core/config/records.h"
+#include "core/helpers/text_helpers.h"
 #include "core/resources/resource_manager.h"
 #include "engine/base/format.h"
 #include "ui/collection/unboxing/stage.h"
@@ -65,12 +66,12 @@ void UIMhStory_PopOut::OpenWindow(const MHInfo& toy) {
 }
 
 void UIMhStory_PopOut::ShowContent(const MHInfo& toy) {
-  seriesTitleTxt->text = toy.typename_ + "系列";
+  seriesTitleTxt->text = Format(AllExtension::ToLocal("{0}系列"), toy.typename_);
   nameTxt->text = toy.name;
   // The figure's own picture would be blurred at this size.
   mhImg->sprite = ResourceManager::LoadSprite(LoadedResourceType::MHInWorld, toy.picture);
   storyTxt->text = toy.story;
-  rateTxt->text = Format("收藏屋评分: +{0}", toy.point);
+  rateTxt->text = Format(AllExtension::ToLocal("收藏屋评分: +{0}"), toy.point);
 }
 
 void UIMhStory_PopOut::PreAnimReset() {
