@@ -1,4 +1,6 @@
+#include "core/config/game_config_data.h"
 #include "core/const/messages.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/scene/canvas.h"
 #include "engine/widgets/button.h"
 #include "state/rules/screen_buttons.h"
@@ -210,6 +212,26 @@ TEST_F(FrameworkTest, ASectionOfMoreThanFourItemsCanBeExpanded) {
   Tap("Header/ExpandBtn");
   Tap("Header/ExpandBtn");
   EXPECT_EQ(calls, "expand fold");
+}
+
+// A text given to the theme is translated once: a second look-up of English would drop its spaces, and a text
+// that a window puts in before the first frame is already in its language.
+TEST_F(FrameworkTest, TheThemeTranslatesTheTextsItIsGivenOnce) {
+  for (const auto& [language, given, shown] : {std::tuple(LanguageType::Chinese, "抽一次", "抽一次"),
+                                               {LanguageType::English, "抽一次", "Draw 1"},
+                                               {LanguageType::English, "前 往", "Go"},
+                                               {LanguageType::English, "Orvessa", "Orvessa"}}) {
+    GameConfig().languageType = language;
+    Node& stage = Stage();
+    Text& label = theme::Label(stage, "Label", given);
+    Text& filled = theme::Label(stage, "Filled", "确定");
+    filled.text = AllExtension::ToLocal("每{0}秒乐园收益");
+    Pass(kFrame);
+    EXPECT_EQ(label.text, shown);
+    EXPECT_EQ(filled.text, language == LanguageType::Chinese ? "每{0}秒乐园收益" : "Coins every {0} s");
+    stage.Destroy();
+  }
+  GameConfig().languageType = LanguageType::Chinese;
 }
 
 TEST(Typewriter, KeepsTagsWholeAndCharactersUnsplit) {
