@@ -25,8 +25,11 @@ constexpr PictureWord kPictureWords[] = {{"爱心糖", " 爱心糖图片 ", Item
 std::string Illustrated(std::string text) {
   for (const auto& [word, picture, item, keepsWord] : kPictureWords) {
     const std::string shown = Format("{0}{1}", keepsWord ? word : "", picture);
-    for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + shown.size())) {
-      text.replace(at, word.size(), shown);
+    for (size_t at = text.find(word); at != text.npos; at = text.find(word, at)) {
+      // A translation names the picture itself, in the words of the Chinese.
+      const bool named = std::string_view(text).substr(at + word.size()).starts_with("图片");
+      if (!named) text.replace(at, word.size(), shown);
+      at += named ? word.size() : shown.size();
     }
   }
   return theme::WithPictures(std::move(text));
