@@ -41,7 +41,7 @@ void UIMerchant::Build(Node& root) {
   keeper_ = &shop::Keeper(stage, "Merchant/keeper", {-250, 286}, {190, 590}, {480, 200});
   theme::Prop(stage, "Awning", "Merchant/awning");
   theme::Sway(theme::Prop(stage, "Lantern", "Merchant/lantern", {-474, 700}).GetNode(), 6, 2.6f);
-  saleSign_ = &theme::Prop(stage, "SaleSign", "Merchant/sale", {468, 700}).GetNode();
+  saleSign_ = &theme::Localized(theme::Prop(stage, "SaleSign", "Merchant/sale", {468, 700})).GetNode();
   theme::Sway(*saleSign_, 7, 1.8f);
   theme::Prop(stage, "Cart", "Merchant/cart");
   shop::Purse(stage).At(330, 306);

@@ -49,7 +49,7 @@ void SingleTravelItem::BuildPicture(Node& side) {
   opening.Add<Clip>();
   desImg = &theme::Picture(opening, "DesImg", "", kPicture);
   frameBG = &theme::Picture(side, "Frame", "", kPicture + Vec2(60));
-  finishTravelHintOnImg = &theme::Picture(side, "Postmark", "Travel/postmark");
+  finishTravelHintOnImg = &theme::Localized(theme::Picture(side, "Postmark", "Travel/postmark"));
   finishTravelHintOnImg->GetNode().At(-150, 136).Rotated(12);
 
   desNamePack = &theme::Surface(side, "Name", "UI/pill", {290, 72}).At(0, -192);

@@ -38,7 +38,7 @@ void UIGallery_TitlePack::OnAttach() {
   Node& pack = GetNode();
   bunting_ = &theme::Prop(pack, "Bunting", "Gallery/bunting", {0, -250}).GetNode();
   titleSprites = {RequireSprite("Gallery/title_toys"), RequireSprite("Gallery/title_badges")};
-  titleImg = &theme::Prop(pack, "TitleImg", "Gallery/title_toys", {0, -84});
+  titleImg = &theme::Localized(theme::Prop(pack, "TitleImg", "Gallery/title_toys", {0, -84}));
 
   progressPack = &pack.AddChild("ProgressPack").At(0, -352);
   ProgressBar& bar = theme::Bar(*progressPack, "Bar", {kBarLength, 48}, Tone::Butter);

@@ -52,7 +52,7 @@ void UIMhStory_PopOut::BuildNiche(Node& card) {
   mhImg->GetNode().At(0, 204);
   theme::Sparkles(niche, "Sparkles", {640, 420});
   if (forHiddenToys_) {
-    Node& mark = stage::Piece(niche, "HiddenMark", "Unboxing/hidden_mark").GetNode();
+    Node& mark = theme::Localized(stage::Piece(niche, "HiddenMark", "Unboxing/hidden_mark")).GetNode();
     mark.At(246, -222).Scaled(0.4f).Rotated(8);
   }
 }

@@ -43,10 +43,10 @@ Image& Prop(Node& parent, std::string name, std::string_view sprite, Vec2 at) {
   return image;
 }
 
-Image& Localized(Image& picture, std::string_view english) {
+Image& Localized(Image& picture) {
   auto& localized = picture.GetNode().Add<LocalizedImg>();
-  localized.sprites = {{LanguageType::Chinese, picture.sprite},
-                       {LanguageType::English, RequireSprite(english)}};
+  const Sprite* english = picture.sprite ? RequireSprite(picture.sprite->name + "_en") : nullptr;
+  localized.sprites = {{LanguageType::Chinese, picture.sprite}, {LanguageType::English, english}};
   localized.Initalization();
   return picture;
 }
