@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/config/game_config_data.h"
+#include "core/config/tables.h"
 #include "core/time/game_time.h"
 #include "engine/engine.h"
 #include "tests/support/time_zone.h"
@@ -72,9 +74,20 @@ TEST(GameTime, PrintsTimeLeft) {
                {59.9, true, false, "00:59"},    {59, true, true, "00分59秒"},
                {93900, false, false, "26:05"},  {93784, true, false, "26:03:04"},
                {-75, true, false, "00:00"}};
+  Engine engine;
   for (const auto& c : cases) {
     EXPECT_EQ(FunctionScript::PrintTime(TimeSpan::FromSeconds(c.seconds), c.shownSec, c.chinese), c.text);
   }
+}
+
+TEST(GameTime, SpeltOutUnitsAreTranslated) {
+  Engine engine;
+  for (auto [id, unit, english] : {std::tuple(1, "时", "h "), {2, "分", "m "}, {3, "秒", "s"}})
+    Service<Tables>().Add(LocalizationInfo{.id = id, .chineseValue = unit, .englishValue = english});
+  GameConfig().languageType = LanguageType::English;
+  EXPECT_EQ(FunctionScript::PrintTime(TimeSpan::FromSeconds(3723), true, true), "01h 02m 03s");
+  EXPECT_EQ(FunctionScript::PrintTime(TimeSpan::FromSeconds(1800), false, true), "30m ");
+  EXPECT_EQ(FunctionScript::PrintTime(TimeSpan::FromSeconds(1800), true, false), "30:00");
 }
 
 }  // namespace

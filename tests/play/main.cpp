@@ -15,6 +15,7 @@
 #include "state/game_manager.h"
 #include "state/save_load_manager.h"
 #include "tests/play/driver/driver.h"
+#include "tests/play/english_command.h"
 #include "tests/play/follow_command.h"
 #include "tests/play/monkey_command.h"
 #include "tests/play/park_commands.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
   for (Command& command : StagingCommands()) commands.push_back(std::move(command));
   AddParkCommands(commands);
   commands.push_back(FollowCommand());
+  commands.push_back(EnglishCommand());
   commands.push_back(
       MonkeyCommand([&run](AdOutcome outcome) { Service<HouseAds>().outcome = run.adOutcome = outcome; }));
   return RunDriver(argc, argv,

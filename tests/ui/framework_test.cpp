@@ -1,6 +1,11 @@
+#include "core/config/game_config_data.h"
 #include "core/const/messages.h"
+#include "core/helpers/text_helpers.h"
+#include "core/text/localized_elements.h"
+#include "engine/base/format.h"
 #include "engine/scene/canvas.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "state/rules/screen_buttons.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/framework/animation/animation_base.h"
@@ -210,6 +215,53 @@ TEST_F(FrameworkTest, ASectionOfMoreThanFourItemsCanBeExpanded) {
   Tap("Header/ExpandBtn");
   Tap("Header/ExpandBtn");
   EXPECT_EQ(calls, "expand fold");
+}
+
+// A text given to the theme is translated once: a second look-up of English would drop its spaces, and a text
+// that a window puts in before the first frame is already in its language.
+TEST_F(FrameworkTest, TheThemeTranslatesTheTextsItIsGivenOnce) {
+  for (const auto& [language, given, shown] : {std::tuple(LanguageType::Chinese, "抽一次", "抽一次"),
+                                               {LanguageType::English, "抽一次", "Draw 1"},
+                                               {LanguageType::English, "前 往", "Go"},
+                                               {LanguageType::English, "Orvessa", "Orvessa"}}) {
+    GameConfig().languageType = language;
+    Node& stage = Stage();
+    Text& label = theme::Label(stage, "Label", given);
+    Text& filled = theme::Label(stage, "Filled", "确定");
+    filled.text = AllExtension::ToLocal("每{0}秒乐园收益");
+    Pass(kFrame);
+    EXPECT_EQ(label.text, shown);
+    EXPECT_EQ(filled.text, language == LanguageType::Chinese ? "每{0}秒乐园收益" : "Coins every {0} s");
+    stage.Destroy();
+  }
+  GameConfig().languageType = LanguageType::Chinese;
+}
+
+// A picture with words shows its English version, and so does one that its window sets later; a picture
+// without words shows as it is, and a localized picture without an English version is hidden.
+TEST_F(FrameworkTest, APictureWithWordsFollowsTheLanguage) {
+  for (const LanguageType language : {LanguageType::Chinese, LanguageType::English}) {
+    GameConfig().languageType = language;
+    const std::string_view suffix = language == LanguageType::English ? "_en" : "";
+    Node& stage = Stage();
+    Image& banner = theme::Localized(theme::Picture(stage, "Banner", "Build/hint_built"));
+    EXPECT_EQ(banner.sprite->name, Format("Build/hint_built{0}", suffix));
+    for (const auto& [set, shown] :
+         {std::pair("Build/hint_upgraded", Format("Build/hint_upgraded{0}", suffix)),
+          {"Capsules/video", "Capsules/video"},
+          {"Build/hint_built", Format("Build/hint_built{0}", suffix)}}) {
+      banner.sprite = RequireSprite(set);
+      Pass(kFrame);
+      EXPECT_EQ(banner.sprite->name, shown) << set;
+    }
+    auto& chineseOnly = stage.AddChild("ChineseOnly").Add<LocalizedImg>();
+    chineseOnly.GetNode().Add<Image>();
+    chineseOnly.sprites = {{LanguageType::Chinese, RequireSprite("Capsules/video")}};
+    Pass(kFrame);
+    EXPECT_EQ(Shown("Stage/ChineseOnly"), language == LanguageType::Chinese);
+    stage.Destroy();
+  }
+  GameConfig().languageType = LanguageType::Chinese;
 }
 
 TEST(Typewriter, KeepsTagsWholeAndCharactersUnsplit) {

@@ -1,7 +1,9 @@
 // Trips, the wheel and random events: what their play scripts cannot see.
 
 #include "core/config/dbase.h"
+#include "core/config/game_config_data.h"
 #include "core/events/event_manager.h"
+#include "engine/base/format.h"
 #include "state/features/random_event.h"
 #include "state/features/wheel.h"
 #include "tests/ui/ui_fixture.h"
@@ -123,6 +125,36 @@ TEST_F(Outings, AnEventsFollowUpRunsOnceHoweverItEnds) {
   EXPECT_FALSE(Shown("UIRandomEvent"));
   EXPECT_EQ(followUps, 4);
   EXPECT_EQ(log.Count("没有id为9999的事件"), 1);
+}
+
+// What a choice may bring shows the pictures of its items in either language.
+TEST_F(Outings, AChoicesProspectShowsTheSamePicturesInEnglish) {
+  const auto pictures = [](std::string_view path) {
+    const std::string text = At(path).Get<Text>()->text;
+    int count = 0;
+    for (size_t at = text.find("<sprite"); at != text.npos; at = text.find("<sprite", at + 1)) ++count;
+    return count;
+  };
+  int pictured = 0;
+  for (const auto& [id, event] : DBase::allRandomEvents()) {
+    std::array<int, 2> chinese{};
+    for (const LanguageType language : {LanguageType::Chinese, LanguageType::English}) {
+      GameConfig().languageType = language;
+      StartEvent(id);
+      for (int i = 0; i < 2; ++i) {
+        const std::string path = Format("Choice{0}/ResultDes", i + 1);
+        if (language == LanguageType::Chinese) {
+          chinese[i] = pictures(path);
+        } else {
+          EXPECT_EQ(pictures(path), chinese[i]) << "event " << id << ", choice " << i + 1;
+        }
+        pictured += chinese[i] > 0;
+      }
+      Tap("UIRandomEvent/BG/CloseBtn");
+    }
+  }
+  GameConfig().languageType = LanguageType::Chinese;
+  EXPECT_GT(pictured, 0);
 }
 
 TEST_F(Outings, ARollMustBeBelowTheThreshold) {

@@ -1,6 +1,7 @@
 #include "core/text/localized_elements.h"
 
 #include "core/text/localization_manager.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -9,14 +10,27 @@ namespace orv {
 
 void LocalizedText::Initalization() {
   using LocalizationManager::GetLocalizedValue;
+  localized_ = true;
   if (Text* label = GetNode().Get<Text>())
     label->text = key > 0 ? GetLocalizedValue(key) : GetLocalizedValue(label->text);
 }
 
 void LocalizedImg::Initalization() {
+  localized_ = true;
   const auto sprite = sprites.find(GameConfig().languageType);
   if (sprite == sprites.end()) return GetNode().SetActive(false);
-  if (Image* img = GetNode().Get<Image>()) img->sprite = sprite->second;
+  if (Image* img = GetNode().Get<Image>()) shown_ = img->sprite = sprite->second;
+}
+
+void LocalizedImg::PrepareLayout() {
+  Image* img = GetNode().Get<Image>();
+  if (GameConfig().languageType == LanguageType::Chinese || !img || img->sprite == shown_) return;
+  const Sprite* english = EnglishOf(img->sprite);
+  shown_ = img->sprite = english ? english : img->sprite;
+}
+
+const Sprite* LocalizedImg::EnglishOf(const Sprite* picture) {
+  return picture ? FindSprite(picture->name + "_en") : nullptr;
 }
 
 }  // namespace orv

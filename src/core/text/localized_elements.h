@@ -9,7 +9,7 @@ namespace orv {
 
 struct Sprite;
 
-// Translates its node's Text once, when it starts.
+// Translates its node's Text once: when it starts, or earlier when its maker calls Initalization.
 class LocalizedText : public Component {
  public:
   // Without a table id, the text's own content is the Chinese source.
@@ -20,16 +20,35 @@ class LocalizedText : public Component {
   void Initalization();
   // The language is fixed for the run, so there is never anything to change.
   void ChangeText() {}
-  void Start() override { Initalization(); }
+  // A text already translated would lose its spaces to a second look-up.
+  void Start() override {
+    if (!localized_) Initalization();
+  }
+
+ private:
+  bool localized_ = false;
 };
 
-// Gives its node's Image the picture of the profile's language, or hides the node when there is none.
+// Gives its node's Image the picture of the profile's language, or hides the node when there is none. A
+// picture that its maker sets later is followed: in English it shows as its English version, if it has one.
 class LocalizedImg : public Component {
  public:
   std::map<LanguageType, const Sprite*> sprites;
 
   void Initalization();
-  void Start() override { Initalization(); }
+  // A picture that its maker set since would go back to the first.
+  void Start() override {
+    if (!localized_) Initalization();
+  }
+  // The last step before the picture is measured and drawn, and one that a node not yet started takes too.
+  void PrepareLayout() override;
+
+  // The picture of the same name with "_en" after it; null for none.
+  static const Sprite* EnglishOf(const Sprite* picture);
+
+ private:
+  bool localized_ = false;
+  const Sprite* shown_ = nullptr;
 };
 
 }  // namespace orv

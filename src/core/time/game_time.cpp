@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "engine/engine.h"
 
@@ -26,9 +27,13 @@ std::string FunctionScript::PrintTime(TimeSpan duration, bool shownSec, bool isC
   const TimeSpan left = std::max(duration, TimeSpan{});
   const int hours = left.Days() * 24 + left.Hours();
   std::string text;
-  if (hours > 0) text += Format(isChineseChar ? "{:02}时" : "{:02}:", hours);
-  text += Format(isChineseChar ? "{:02}分" : "{:02}", left.Minutes());
-  if (shownSec) text += Format(isChineseChar ? "{:02}秒" : ":{:02}", left.Seconds());
+  // Spelt-out units are words, and so are translated.
+  const auto unit = [isChineseChar](const char* word) {
+    return isChineseChar ? AllExtension::ToLocal(word) : "";
+  };
+  if (hours > 0) text += Format("{:02}", hours) + (isChineseChar ? unit("时") : ":");
+  text += Format("{:02}", left.Minutes()) + unit("分");
+  if (shownSec) text += Format(isChineseChar ? "{:02}" : ":{:02}", left.Seconds()) + unit("秒");
   return text;
 }
 

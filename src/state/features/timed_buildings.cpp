@@ -4,7 +4,9 @@
 #include "core/const/deadlines.h"
 #include "core/events/event_manager.h"
 #include "core/helpers/containers.h"
+#include "core/helpers/text_helpers.h"
 #include "core/services/user_analytics_system.h"
+#include "engine/base/format.h"
 #include "state/game_data.h"
 #include "state/rules/deadlines.h"
 #include "state/rules/payments.h"
@@ -60,8 +62,8 @@ void TimedBuildings::FinishWork(int buildingIndex) {
   if (buildingIndex == kStaffHouse) Game().progress.UnlockWindow(WindowType::OhManWindow);
   if (buildingIndex == kFamousHouse) Deadline::ArmIn(Const::TEvent_FamousEvent, {});
   Event(Event_Finish_TimeBuiding, {{Property_id, buildingIndex}});
-  EventManager::OnSendEvent(EventCode::TopHintMsg_UI,
-                            DBase::allTimedBuildings()[buildingIndex].name + "建造完成");
+  EventManager::OnSendEvent(EventCode::TopHintMsg_UI, Format(AllExtension::ToLocal("{0}建造完成"),
+                                                             DBase::allTimedBuildings()[buildingIndex].name));
 }
 
 void TimedBuildings::Hurry(int buildingIndex) {

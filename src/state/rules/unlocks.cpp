@@ -5,6 +5,7 @@
 #include "core/const/lookups.h"
 #include "core/const/messages.h"
 #include "core/helpers/containers.h"
+#include "core/helpers/text_helpers.h"
 #include "core/log.h"
 #include "state/features/collector_rating.h"
 #include "state/game_manager.h"
@@ -111,8 +112,8 @@ bool CheckWindowLock(WindowType type) {
 std::string FuncLockedStr(WindowType type) {
   PlaySAM(kSoundRefused);
   const auto& stars = Game().unlockedStars;
-  if (stars.contains(type)) return Format(Const::FuncLocked_Star, stars.at(type));
-  return Const::unlockStarts.Find(type).value_or(Const::FuncLocked);
+  if (stars.contains(type)) return Format(AllExtension::ToLocal(Const::FuncLocked_Star), stars.at(type));
+  return AllExtension::ToLocal(Const::unlockStarts.Find(type).value_or(Const::FuncLocked));
 }
 
 }  // namespace orv::FunctionScript

@@ -3,6 +3,7 @@
 #include "core/config/game_config_data.h"
 #include "core/const/deadlines.h"
 #include "core/events/event_manager.h"
+#include "core/helpers/text_helpers.h"
 #include "core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/preferences.h"
@@ -44,12 +45,14 @@ void ATADManager::ShowRewardedAdVideo(Action fAct, const AnalyticsProps& adSourc
 }
 
 void ATADManager::OnNoVideo() {
-  EventManager::OnSendEvent(EventCode::ShowWarningContent, "广告加载失败:( 请稍后再尝试一下吧");
+  EventManager::OnSendEvent(EventCode::ShowWarningContent,
+                            AllExtension::ToLocal("广告加载失败:( 请稍后再尝试一下吧"));
   if (isCanRequest()) {
     RequestRewardBasedVideo();
     isCanRequest() = false;
   } else {
-    EventManager::OnSendEvent(EventCode::ShowWarningContent, "点击过于频繁,请休息一下再来哦~");
+    EventManager::OnSendEvent(EventCode::ShowWarningContent,
+                              AllExtension::ToLocal("点击过于频繁,请休息一下再来哦~"));
     if (Deadline::IsArmed(Const::TEvent_RequestADCD)) return;
   }
   Deadline::ArmIn(Const::TEvent_RequestADCD, TimeSpan::FromSeconds(kRequestPauseSeconds));

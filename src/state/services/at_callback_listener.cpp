@@ -2,6 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "core/const/lookup.h"
+#include "core/helpers/text_helpers.h"
 #include "core/log.h"
 #include "core/services/report_services.h"
 #include "core/services/user_analytics_system.h"
@@ -47,7 +48,7 @@ void ATCallbackListener::OnPlayEnded() {
 }
 
 void ATCallbackListener::OnPlayFailed(std::string_view code, std::string_view message) {
-  EventManager::OnSendEvent(EventCode::ShowWarningContent, "广告加载失败,请稍后尝试");
+  EventManager::OnSendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal("广告加载失败,请稍后尝试"));
   Log(Format("Developer onRewardedVideoAdPlayFail------code:{}---message:{}", code, message));
 }
 

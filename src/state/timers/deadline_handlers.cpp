@@ -1,6 +1,7 @@
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
 #include "core/const/deadlines.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/base/dice.h"
 #include "engine/base/format.h"
 #include "engine/engine.h"
@@ -89,7 +90,7 @@ struct DeactiveRateTimer : Timer<Const::TEvent_DeactiveRate> {
 struct ActiveMerchantTimer : Timer<Const::TEvent_ActiveMechant> {
   void Excute(const FixTimeEvent&) const override {
     Manager().RefreshMerchantItems();
-    OnSendEvent(EventCode::TopHintMsg_UI, "商人货品刷新");
+    OnSendEvent(EventCode::TopHintMsg_UI, AllExtension::ToLocal("商人货品刷新"));
     Schedule::NextMerchantStock();
   }
 };

@@ -2,6 +2,7 @@
 
 #include "core/config/records.h"
 #include "core/const/messages.h"
+#include "core/helpers/text_helpers.h"
 #include "core/log.h"
 #include "core/resources/resource_manager.h"
 #include "engine/scene/canvas.h"
@@ -14,7 +15,7 @@ bool IsShortage(const WarningArgs& message) {
   if (message.isDialog) return false;
   for (const char* text : {Const::NotEnoughMoney, Const::NotEnoughMHTicket, Const::NotEnoughStar,
                            Const::NotEnoughWrench, Const::NotEnoughWheelTicket}) {
-    if (message.dialogContent == text) return true;
+    if (message.dialogContent == AllExtension::ToLocal(text)) return true;
   }
   return false;
 }

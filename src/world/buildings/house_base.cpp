@@ -121,7 +121,8 @@ void HouseBase::UponClickOnHouse() {
   if (GameManager::Instance().gameStat != GameStat::Normal) return;
   if (buildingStat == BuildState::Lock) {
     const std::string series = AllExtension::WrapColorDeco(SeriesName(mhTypeID), kHintColor);
-    EventManager::OnSendEvent(EventCode::ShowWarningContent, "获得任意" + series + "系列玩偶才能解锁");
+    EventManager::OnSendEvent(EventCode::ShowWarningContent,
+                              Format(AllExtension::ToLocal("获得任意{0}系列玩偶才能解锁"), series));
   } else if (houseSprite->GetNode().ActiveSelf()) {
     EventManager::OnSendEvent(EventCode::OpenBaseWindow,
                               {.windowType = WindowType::RoomDeco, .para1 = mhTypeID});

@@ -3,6 +3,7 @@
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
 #include "core/helpers/text_helpers.h"
+#include "engine/base/format.h"
 #include "state/game_manager.h"
 #include "world/camera_move.h"
 #include "world/park_sounds.h"
@@ -76,9 +77,10 @@ Routine DecoBase::BuildDecoCo(int decoID, bool isNeedFocus) {
 }
 
 std::string DecoBase::LockHint() const {
-  if (decoType == WorldManager::kTreesType) return "完成一定的任务解锁";
+  if (decoType == WorldManager::kTreesType) return AllExtension::ToLocal("完成一定的任务解锁");
   const std::string& previous = DBase::AllDecosByType()[decoType - 1].front()->typename_;
-  return "建造设施" + AllExtension::WrapColorDeco(previous, kHintColor) + "才能解锁";
+  return Format(AllExtension::ToLocal("建造设施{0}才能解锁"),
+                AllExtension::WrapColorDeco(previous, kHintColor));
 }
 
 void DecoBase::UponClickOnDecos() {

@@ -77,7 +77,8 @@ void SingleAchievementItem::BuildRewardBtn(Node& shelf) {
   rewardNumTxt->GetNode().At(0, -32);
   claimTag_ =
       &theme::Float(theme::Holder(theme::Tag(button, "Tag", "领取", Tone::Coral)), anchor::Top, {0, 6});
-  finishTxtTrans = &theme::Picture(button, "Finished", "Achievements/finished").GetNode().At(0, 24);
+  finishTxtTrans =
+      &theme::Localized(theme::Picture(button, "Finished", "Achievements/finished")).GetNode().At(0, 24);
 }
 
 void SingleAchievementItem::SetAchievement(const AchiveOnUI& achievement) {

@@ -68,7 +68,7 @@ void UIGacha::BuildMachine(Node& stage, GachaStruct& row) {
   const MachineLook& look = kLooks[row.index];
   Node& frame =
       stage.AddChild(Format("Frame{0}", row.Machine())).At(kMachineSpacing * (row.index - 1.0f), -290);
-  row.gachaImg = &theme::Prop(frame, "Machine", "Capsules/resting");
+  row.gachaImg = &theme::Localized(theme::Prop(frame, "Machine", "Capsules/resting"));
   row.works = &row.gachaImg->GetNode().AddChild("Works");
   row.works->SetLocalPosition({0, 0});
   theme::Sway(theme::Prop(*row.works, "Crank", "Capsules/crank", {0, 222}).GetNode(), 28,
@@ -135,7 +135,8 @@ void UIGacha::ShowRows() {
 }
 
 void UIGacha::OnClickClaim(const GachaStruct& row) {
-  if (!Capsules::Pay(row.Machine())) return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+  if (!Capsules::Pay(row.Machine()))
+    return SendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(Const::NotEnoughMoney));
   if (row.Machine() != Capsules::kAdMachine) return ClaimReward(row);
   GameManager::Instance().WatchAD(WhileAlive(*this, [this, &row] { ClaimReward(row); }),
                                   {{UserAnalyticsSystem::Property_reason, "扭蛋"}});

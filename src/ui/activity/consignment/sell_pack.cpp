@@ -80,7 +80,7 @@ void UISell_SellPack::BuildBuyersSide() {
 
   invitation_ = &GetNode().AddChild("Invitation").At(kSideX, 0);
   shop::Keeper(*invitation_, "Consignment/clerk", {-110, -250}, {30, 180}, {540, 210})
-      .Say("橱窗还空着呢，\n点加号摆上一个玩偶吧！");
+      .Say(ToLocal("橱窗还空着呢，\n点加号摆上一个玩偶吧！"));
   theme::Line(*invitation_, "Hint", "买家会陆续上门出价，挑最满意的成交", Style::Body, 900)
       .GetNode()
       .At(-kSideX, -334);

@@ -50,7 +50,7 @@ void UIFashionMan::OpenWindow() {
   price = Dealer::Price();
   priceTxt->Set(price);
   ShowOffer();
-  if (Dealer::IsBoxForSale()) dealer_->Say("点点盒子摇一摇，\n听得出是哪个系列吗？");
+  if (Dealer::IsBoxForSale()) dealer_->Say(ToLocal("点点盒子摇一摇，\n听得出是哪个系列吗？"));
   fashionLeaveTime = Deadline::DueAt(Const::TEvent_RefreshFashionMan);
   theme::Holder(*timerHint).SetActive(fashionLeaveTime.has_value());
   GameManager::Instance().countSystem->RegisterUpdateAction([this](DateTime now) { ShowTimer(now); },
@@ -81,7 +81,7 @@ void UIFashionMan::ShowOffer() {
   buyBtn->interactable = adBtn->interactable = blindBoxBtn->interactable = forSale;
   halo_->SetActive(forSale);
   soldSign_->SetActive(!forSale);
-  if (!forSale) dealer_->Say("这盒已经出手啦，\n下次给你带更酷的！");
+  if (!forSale) dealer_->Say(ToLocal("这盒已经出手啦，\n下次给你带更酷的！"));
 }
 
 void UIFashionMan::ShowTimer(DateTime now) {
@@ -113,7 +113,8 @@ void UIFashionMan::ShakeFinish() {
 }
 
 void UIFashionMan::OnClickBuy() {
-  if (gd->Money() < price) return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+  if (gd->Money() < price)
+    return SendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(Const::NotEnoughMoney));
   if (const int toy = Dealer::BuyBox(price)) OpenTheBox(toy);
 }
 

@@ -79,7 +79,7 @@ void UIFashionMan::BuildBox(Node& stage) {
   Node& box = theme::Prop(plinth, "BlindBox", "Dealer/box").GetNode();
   blindBox = &Animate(box, theme::Prop(plinth, "Rattle", "Dealer/rattle", {0, 270}).GetNode());
   blindBoxBtn = &theme::Tappable(box, [this] { OnClickBox(); });
-  soldSign_ = &theme::Prop(plinth, "SoldSign", "Dealer/sold", {0, 200}).GetNode();
+  soldSign_ = &theme::Localized(theme::Prop(plinth, "SoldSign", "Dealer/sold", {0, 200})).GetNode();
   shakeTimesTxt = &theme::Tag(plinth, "ShakeTimes", "", Tone::Orange);
   theme::Holder(*shakeTimesTxt).At(0, -104).Scaled(1.35f);
 }

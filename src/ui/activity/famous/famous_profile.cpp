@@ -15,7 +15,7 @@ constexpr int kClassNameSize = 50;
 
 std::string AbilityOf(const FamousInfo& guest) {
   return AllExtension::ToLocal("特殊能力:") +
-         FormatList(guest.funcDes, AllExtension::ToStringArray(guest.para));
+         FormatList(AllExtension::ToLocal(guest.funcDes), AllExtension::ToStringArray(guest.para));
 }
 
 }  // namespace

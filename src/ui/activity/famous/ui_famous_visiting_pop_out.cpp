@@ -47,8 +47,8 @@ void UIFamousVisiting_PopOut::Build(Node& root) {
   receptBtn_ =
       &theme::AdButton(answers, "ReceptBtn", "", [this] { OnClickRecept(); }, {420, theme::kButton.y});
   Node& count = theme::Row(*bg, "Count");
-  theme::Label(count, "Total", Format(ToLocal("每天共有{0}个名人来访"), DBase::SValue().maxFamousPerDay),
-               Style::Small);
+  theme::Label(count, "Total", {}, Style::Small).text =
+      Format(ToLocal("每天共有{0}个名人来访"), DBase::SValue().maxFamousPerDay);
   currentTimesTxt = &theme::Label(count, "Current", "", Style::Small);
 }
 

@@ -83,7 +83,7 @@ void UIMechant_SingleTradeP::SetGoodInfoToUI(SingleItemSlot_Common& slot, const 
 
 bool UIMechant_SingleTradeP::GetEnoughResource() {
   const bool enough = FunctionScript::GetResourceEnough(sourceInfo.type, sourceInfo.number, sourceInfo.subID);
-  hintStr = enough ? "" : Merchant::ItemName(sourceInfo.type) + "数量不足";
+  hintStr = enough ? "" : Format(ToLocal("{0}数量不足"), ToLocal(Merchant::ItemName(sourceInfo.type)));
   return enough;
 }
 
@@ -113,7 +113,7 @@ void UIVendorMachine_SingleTradeP::SetTrade(const GoodsInfo& _sourceInfo, const 
 }
 
 void UIVendorMachine_SingleTradeP::UpdateCurrentHave() {
-  titleTxt->text = "拥有" + Merchant::ItemName(sourceInfo.type) + "数量";
+  titleTxt->text = Format(ToLocal("拥有{0}数量"), ToLocal(Merchant::ItemName(sourceInfo.type)));
   icon->sprite = FunctionScript::GetItemIconByType(sourceInfo.type, sourceInfo.subID);
   numTxt->text = Format("×{0}", FunctionScript::GetItemNumber(sourceInfo.type));
 }

@@ -41,7 +41,7 @@ void UIMerchant::Build(Node& root) {
   keeper_ = &shop::Keeper(stage, "Merchant/keeper", {-250, 286}, {190, 590}, {480, 200});
   theme::Prop(stage, "Awning", "Merchant/awning");
   theme::Sway(theme::Prop(stage, "Lantern", "Merchant/lantern", {-474, 700}).GetNode(), 6, 2.6f);
-  saleSign_ = &theme::Prop(stage, "SaleSign", "Merchant/sale", {468, 700}).GetNode();
+  saleSign_ = &theme::Localized(theme::Prop(stage, "SaleSign", "Merchant/sale", {468, 700})).GetNode();
   theme::Sway(*saleSign_, 7, 1.8f);
   theme::Prop(stage, "Cart", "Merchant/cart");
   shop::Purse(stage).At(330, 306);
@@ -54,7 +54,7 @@ void UIMerchant::BuildCounter(Node& stage) {
   emptyNote_ = &theme::EmptyNote(board, "EmptyHint", "DIY/parcels", "货架还空着呢", "商人带着新货赶来的路上");
   tradePs.Init(*tradPParent, "SingleTradePack", [this](UIMechant_SingleTradeP& row, int index) {
     row.offerIndex = index;
-    row.purchaseAct = [this] { keeper_->Say("成交！\n你可真有眼光"); };
+    row.purchaseAct = [this] { keeper_->Say(ToLocal("成交！\n你可真有眼光")); };
     if (index == 0) return;
     lines.push_back(&theme::Separator(*tradPParent));
     lines.back()->name = "Sepline_UIMerchant";
@@ -91,7 +91,7 @@ void UIMerchant::InitNormalMerchant() {
   theme::Holder(*merchantTimerHint).SetActive(merchantRefreshTime.has_value());
   const MechantStruct stock = gd->progress.currentMerchant.value_or(MechantStruct{});
   ShowOffers(stock);
-  keeper_->Say(Greeting(stock));
+  keeper_->Say(ToLocal(Greeting(stock)));
   saleSign_->SetActive(stock.isOnSale);
   saleBtn_->interactable = Merchant::CanStartSale();
   saleBtn_->label->text = ToLocal(stock.isOnSale ? "五折进行中" : "全场五折");

@@ -1,6 +1,7 @@
 #include "ui/activity/random_event/ui_random_event.h"
 
 #include "core/config/dbase.h"
+#include "core/helpers/text_helpers.h"
 #include "core/log.h"
 #include "engine/base/format.h"
 #include "engine/motion/tween.h"
@@ -94,7 +95,7 @@ Routine UIRandomEvent::ShowPanel() {
 void UIRandomEvent::ClickBtn(int index) {
   const RandomEvent::Choice choice = RandomEvent::ChoiceOf(*info, index);
   if (const std::string refusal = RandomEvent::Refusal(choice); !refusal.empty()) {
-    return SendEvent(EventCode::ShowWarningContent, refusal);
+    return SendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(refusal));
   }
   ProceedChoice(choice, btnPacks[index]->GetNode().WorldPosition());
 }
@@ -108,7 +109,8 @@ void UIRandomEvent::ProceedChoice(const RandomEvent::Choice& choice, Vec2 from) 
     SendEvent(EventCode::ShowWarningContent, result);
     GrantReward();
   });
-  SendEvent(EventCode::ShowReadProgressContent, {choice.progressHint, kProgressSeconds, showResult});
+  SendEvent(EventCode::ShowReadProgressContent,
+            {AllExtension::ToLocal(choice.progressHint), kProgressSeconds, showResult});
 }
 
 bool UIRandomEvent::GrantReward() {

@@ -25,15 +25,19 @@ constexpr PictureWord kPictureWords[] = {{"爱心糖", " 爱心糖图片 ", Item
 std::string Illustrated(std::string text) {
   for (const auto& [word, picture, item, keepsWord] : kPictureWords) {
     const std::string shown = Format("{0}{1}", keepsWord ? word : "", picture);
-    for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + shown.size())) {
-      text.replace(at, word.size(), shown);
+    for (size_t at = text.find(word); at != text.npos; at = text.find(word, at)) {
+      // A translation names the picture itself, in the words of the Chinese.
+      const bool named = std::string_view(text).substr(at + word.size()).starts_with("图片");
+      if (!named) text.replace(at, word.size(), shown);
+      at += named ? word.size() : shown.size();
     }
   }
   return theme::WithPictures(std::move(text));
 }
 
 std::string NeedOf(const RandomEvent::Choice& choice) {
-  if (!choice.specialNeed.empty() || choice.cost.type == ItemType::Null) return choice.specialNeed;
+  if (!choice.specialNeed.empty() || choice.cost.type == ItemType::Null)
+    return AllExtension::ToLocal(choice.specialNeed);
   std::string_view picture;
   for (const PictureWord& entry : kPictureWords) {
     if (entry.item == choice.cost.type) picture = entry.picture;
@@ -52,8 +56,8 @@ void UIRandomEvent_BtnPack::OnAttach() {
 }
 
 void UIRandomEvent_BtnPack::ShowPanel(const RandomEvent::Choice& choice) {
-  btnTxt->text = choice.caption;
-  resultDesTxt->text = Illustrated(choice.prospect);
+  btnTxt->text = AllExtension::ToLocal(choice.caption);
+  resultDesTxt->text = Illustrated(AllExtension::ToLocal(choice.prospect));
   btnTxt_Extra->text = NeedOf(choice);
   theme::Holder(*btnTxt_Extra).SetActive(!btnTxt_Extra->text.empty());
 }

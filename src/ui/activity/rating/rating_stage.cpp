@@ -25,7 +25,7 @@ void RatingStage::OnAttach() {
   for (int i = 0; i < std::ssize(cards_); ++i) {
     const auto place = static_cast<float>(i - 1);
     Node& judge = stage.AddChild("Judge").At(place * 280 - 16, -268);
-    cards_[i] = &theme::Picture(judge, "Card", "", {130, 400});
+    cards_[i] = &theme::Localized(theme::Picture(judge, "Card", "", {130, 400}));
     theme::Sway(cards_[i]->GetNode().At(118, -44), 6, 0.9f + 0.1f * place);
     theme::Bob(theme::Picture(judge, "Figure", Format("Rating/judge_{0}", i)).GetNode(), 3,
                1.9f + 0.3f * place);

@@ -2,6 +2,7 @@
 
 #include "core/audio/play_sam.h"
 #include "core/const/messages.h"
+#include "core/helpers/text_helpers.h"
 #include "core/helpers/tween_effects.h"
 #include "state/features/collector_rating.h"
 #include "state/game_data.h"
@@ -99,7 +100,7 @@ void UIRate::SetStatPanel() {
 
 void UIRate::OnClickNormalRate() {
   if (gd->Money() < CollectorRating::Price())
-    return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+    return SendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(Const::NotEnoughMoney));
   const bool passed = rewardDue_ = CollectorRating::Rate();
   CloseWindow();
   SendEvent(EventCode::ShowRatePopOut, WhileAlive(*this, [this, passed] { ShowResult(passed); }));

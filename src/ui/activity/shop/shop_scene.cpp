@@ -29,9 +29,8 @@ class CoinWatcher : public Component {
 }  // namespace
 
 void Shopkeeper::Say(std::string_view words) {
-  std::string text = AllExtension::ToLocal(words);
-  if (text == line->text) return;
-  line->text = std::move(text);
+  if (words == line->text) return;
+  line->text = std::string(words);
   SpringIn(theme::Holder(*line));
   shop::Hop(GetNode());
 }

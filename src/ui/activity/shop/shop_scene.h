@@ -15,7 +15,7 @@ class Shopkeeper : public Component {
  public:
   Text* line = nullptr;
 
-  // A new line pops up, and the keeper hops.
+  // A new line, already translated, pops up, and the keeper hops.
   void Say(std::string_view words);
 };
 

@@ -65,7 +65,7 @@ void UISignIn::SingleFrameStruct::Build(Node& parent, int index) {
   signedMask = &card->AddChild("SignedMask").Stretch();
   theme::Cover(*signedMask, "Wash", "UI/rounded", {4, 4, 4, 10}).color =
       theme::ColorOf(Tone::Cream).WithAlpha(0.66f);
-  theme::Picture(*signedMask, "Stamp", "SignIn/stamp")
+  theme::Localized(theme::Picture(*signedMask, "Stamp", "SignIn/stamp"))
       .GetNode()
       .At(gift.position)
       .Rotated(index % 2 == 0 ? 12 : -9);

@@ -2,6 +2,7 @@
 
 #include "core/config/dbase.h"
 #include "core/events/event_manager.h"
+#include "core/helpers/text_helpers.h"
 #include "state/game_data.h"
 #include "world/buildings/house_base.h"
 #include "world/buildings/timed_building.h"
@@ -20,7 +21,7 @@ void Open(const OpenWindowArgs& window) {
 
 void OpenUnlessLocked(const OpenWindowArgs& window, const char* lockText) {
   if (!Game().progress.IsLocked(window.windowType)) return Open(window);
-  EventManager::OnSendEvent(EventCode::ShowWarningContent, lockText);
+  EventManager::OnSendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(lockText));
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ void UITrainVisit::StopTimer() {
 
 void UITrainVisit::OnClickStartTrain() {
   if (!TrainRide::HasRunsLeftToday())
-    return SendEvent(EventCode::ShowWarningContent, "每日发车次数已到达上限");
+    return SendEvent(EventCode::ShowWarningContent, ToLocal("每日发车次数已到达上限"));
   StartTrain();
 }
 

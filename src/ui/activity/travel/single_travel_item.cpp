@@ -49,7 +49,7 @@ void SingleTravelItem::BuildPicture(Node& side) {
   opening.Add<Clip>();
   desImg = &theme::Picture(opening, "DesImg", "", kPicture);
   frameBG = &theme::Picture(side, "Frame", "", kPicture + Vec2(60));
-  finishTravelHintOnImg = &theme::Picture(side, "Postmark", "Travel/postmark");
+  finishTravelHintOnImg = &theme::Localized(theme::Picture(side, "Postmark", "Travel/postmark"));
   finishTravelHintOnImg->GetNode().At(-150, 136).Rotated(12);
 
   desNamePack = &theme::Surface(side, "Name", "UI/pill", {290, 72}).At(0, -192);
@@ -157,7 +157,7 @@ void SingleTravelItem::OnClickFuncBtn() {
 
 void SingleTravelItem::StartTravel() {
   if (!Trips::HasTripsLeftToday()) {
-    SendEvent(EventCode::ShowWarningContent, "今日欧仔们过于疲惫, 已经不能再旅行了");
+    SendEvent(EventCode::ShowWarningContent, ToLocal("今日欧仔们过于疲惫, 已经不能再旅行了"));
     FunctionScript::PlaySAM(UISound::kRefusal);
     return;
   }

@@ -66,7 +66,7 @@ void UITravel_DesPack::ShowTimer(DateTime now) {
   if (Trips::PrepareOffers() != travelRefreshTime) RefreshWindow();
   for (SingleTravelItem* card : travelItems) card->ShowTimer(now);
   refreshingTimer->text =
-      ToLocal("还有") + FunctionScript::PrintTime(travelRefreshTime - now, true, false) + ToLocal("刷新");
+      Format(ToLocal("还有{0}刷新"), FunctionScript::PrintTime(travelRefreshTime - now, true, false));
   ShowTodayTimes();
 }
 

@@ -138,7 +138,8 @@ void UIWheel::ShowPrizes() {
 }
 
 void UIWheel::OnClickTurnWheelBtn() {
-  if (gd->WheelTicket() <= 0) return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughWheelTicket);
+  if (gd->WheelTicket() <= 0)
+    return SendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(Const::NotEnoughWheelTicket));
   gd->ChangeWheelTicket(-1);
   ShowKeys();
   StartTurnWheel();

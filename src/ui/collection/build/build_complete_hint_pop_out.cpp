@@ -17,7 +17,7 @@ void BuildCompleteHint_PopOut::Build(Node& root) {
   hintTxtSprites = {RequireSprite("Build/hint_built"), RequireSprite("Build/hint_upgraded")};
   Node& banner = root.AddChild("Banner");
   theme::Rays(banner, "Rays", 720);
-  hintTxtImg = &theme::Picture(banner, "HintTxt", hintTxtSprites[kBuilt]);
+  hintTxtImg = &theme::Localized(theme::Picture(banner, "HintTxt", hintTxtSprites[kBuilt]));
   theme::Sparkles(banner, "Sparkles", {820, 380});
 
   auto& relay = banner.Add<AnimatorCallBack>();

@@ -56,7 +56,7 @@ void UIDecoInfo_Popout::ShowProduct() {
   const DecorationInfo* built = Construction::BuiltDecoLevel(decoType);
   const float now = built ? Construction::Product(*built) : 0;
   const int gain = RoundToInt(Construction::Product(*currentlevelInfo) - now);
-  productTxt->text = Format("每{0}秒乐园收益  {3}  {1}{2}", DBase::SValue().goldCD,
+  productTxt->text = Format(AllExtension::ToLocal("每{0}秒乐园收益  {3}  {1}{2}"), DBase::SValue().goldCD,
                             now != 0 ? std::to_string(RoundToInt(now)) : "",
                             gain != 0 ? AllExtension::WrapColorDeco(Format("+{0}", gain), "009900") : "",
                             theme::Inline("Icons/Coin"));
@@ -65,8 +65,8 @@ void UIDecoInfo_Popout::ShowProduct() {
 void UIDecoInfo_Popout::ShowOffer() {
   const DecorationInfo* built = Construction::BuiltDecoLevel(decoType);
   const bool atMax = built == currentlevelInfo;
-  levelStr = atMax ? " (满级)" : Format(" Lv:{0}", built ? built->level : 0);
-  purchaseBtn->label->text = built ? "升级" : "建造";
+  levelStr = atMax ? AllExtension::ToLocal(" (满级)") : Format(" Lv:{0}", built ? built->level : 0);
+  purchaseBtn->label->text = AllExtension::ToLocal(built ? "升级" : "建造");
   purchaseBtn->interactable = !atMax;
   ShowPrice(Construction::Price(*currentlevelInfo));
   purchaseBtn->price->GetNode().SetActive(!atMax);
@@ -74,7 +74,8 @@ void UIDecoInfo_Popout::ShowOffer() {
   const int unlock = atMax ? 0 : currentlevelInfo->unlock;
   theme::Holder(*unlockNextHintTxt).SetActive(unlock > 0);
   if (unlock > 0) {
-    unlockNextHintTxt->text = "建造奖励: 解锁新设施-" + DBase::AllDecosByType()[unlock].front()->typename_;
+    unlockNextHintTxt->text = Format(AllExtension::ToLocal("建造奖励: 解锁新设施-{0}"),
+                                     DBase::AllDecosByType()[unlock].front()->typename_);
   }
 }
 
@@ -89,7 +90,7 @@ void UIDecoInfo_Popout::ShowSkin() {
 
 void UIDecoInfo_Popout::OnClickBuyBtn() {
   if (!Construction::BuyDecoLevel(decoType)) {
-    return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+    return SendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(Const::NotEnoughMoney));
   }
   RunHideAct();
   SendEvent(EventCode::ShowBuildCompleteHintPopOut, currentlevelInfo->level == 1

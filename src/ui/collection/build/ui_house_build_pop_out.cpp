@@ -13,10 +13,11 @@
 namespace orv {
 namespace {
 
-Text& AddYield(Node& parent, std::string name, std::string_view caption, ItemType item, Tone tone) {
+// The caption comes translated, as it holds a number.
+Text& AddYield(Node& parent, std::string name, std::string caption, ItemType item, Tone tone) {
   Node& card =
       theme::AsColumn(theme::Card(parent, std::move(name), tone, {440, 172}), {.padding = {.bottom = 12}});
-  theme::Label(card, "Caption", caption);
+  theme::Label(card, "Caption").text = caption;
   return *theme::Amount(card, "Amount", item, Style::Strong).text;
 }
 
@@ -27,9 +28,11 @@ void UIHouseBuild_PopOut::Build(Node& root) {
   Node& offer = theme::Row(frame, "Offer");
   houseImg = &BuildPreview(offer, 360);
   Node& yields = theme::Column(offer, "Yields", {.gap = 16});
-  productCoinNumTxt = &AddYield(yields, "Coins", Format("每{0}秒乐园门票:", DBase::SValue().goldCD),
-                                ItemType::Coin, Tone::Butter);
-  productTicketNumTxt = &AddYield(yields, "Tickets", "每班电车盲盒券:", ItemType::MHTicket, Tone::Sky);
+  productCoinNumTxt =
+      &AddYield(yields, "Coins", Format(AllExtension::ToLocal("每{0}秒乐园门票:"), DBase::SValue().goldCD),
+                ItemType::Coin, Tone::Butter);
+  productTicketNumTxt =
+      &AddYield(yields, "Tickets", AllExtension::ToLocal("每班电车盲盒券:"), ItemType::MHTicket, Tone::Sky);
   BuildPurchaseBtn(frame, theme::kBigButton);
 }
 
@@ -46,7 +49,7 @@ void UIHouseBuild_PopOut::ShowContent(int type) {
 
 void UIHouseBuild_PopOut::OnClickBuyBtn() {
   if (!Construction::BuyHouseLevel(houseType)) {
-    return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+    return SendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(Const::NotEnoughMoney));
   }
   Park().BuildHouse(houseType);
   RunHideAct();

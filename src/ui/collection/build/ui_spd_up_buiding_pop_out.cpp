@@ -2,6 +2,7 @@
 
 #include "core/config/dbase.h"
 #include "core/const/deadlines.h"
+#include "core/helpers/text_helpers.h"
 #include "core/services/user_analytics_system.h"
 #include "core/time/game_time.h"
 #include "engine/base/format.h"
@@ -36,8 +37,8 @@ void UISpdUpBuiding_PopOut::Build(Node& root) {
   theme::Label(time, "Caption", "加紧施工中，还要");
   remainTimeTxt = theme::Countdown(time, "RemainTimeTxt").text;
   Slider = &theme::Bar(progress, "Slider", {740, 52});
-  theme::AdButton(*bg, "WatchADBtn", Format("提前{0}分钟", TimedBuildings::kMinutesPerVideo),
-                  [this] { OnWatchADBtn(); }, {480, 132});
+  theme::AdButton(*bg, "WatchADBtn", {}, [this] { OnWatchADBtn(); }, {480, 132}).label->text =
+      Format(AllExtension::ToLocal("提前{0}分钟"), TimedBuildings::kMinutesPerVideo);
 }
 
 int UISpdUpBuiding_PopOut::openS() const {

@@ -2,7 +2,9 @@
 
 #include "core/config/dbase.h"
 #include "core/const/messages.h"
+#include "core/helpers/text_helpers.h"
 #include "core/time/game_time.h"
+#include "engine/base/format.h"
 #include "state/features/timed_buildings.h"
 #include "ui/framework/theme/theme.h"
 #include "world/buildings/timed_building.h"
@@ -29,18 +31,19 @@ void UITimedBuilding_PopOut::ShowContent(int type) {
   info = &DBase::allTimedBuildings()[type];
   houseImg->sprite = Park().timedBuildings.at(type)->houseSprite->sprite;
   nameTxt->text = info->name;
-  funcTxt->text = info->functionDes;
+  funcTxt->text = AllExtension::ToLocal(info->functionDes);
   durationTxt->text = FunctionScript::PrintTime(TimeSpan::FromSeconds(info->buildTime), true, true);
   ShowPrice(TimedBuildings::Price(*info));
 
   const TimedBuildingInfo* needed = TimedBuildings::MissingPrerequisite(*info);
   purchaseBtn->interactable = !needed;
   hintText->GetNode().SetActive(needed);
-  if (needed) hintText->text = "需要" + needed->name + "才能建造";
+  if (needed) hintText->text = Format(AllExtension::ToLocal("需要{0}才能建造"), needed->name);
 }
 
 void UITimedBuilding_PopOut::OnClickBuyBtn() {
-  if (!TimedBuildings::Pay(*info)) return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+  if (!TimedBuildings::Pay(*info))
+    return SendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(Const::NotEnoughMoney));
   Park().timedBuildings.at(info->id)->BuildHouse();
   RunHideAct();
   CloseWindow();

@@ -2,6 +2,7 @@
 
 #include "core/config/dbase.h"
 #include "core/events/event_manager.h"
+#include "core/helpers/text_helpers.h"
 #include "core/resources/resource_manager.h"
 #include "engine/base/format.h"
 #include "state/features/toy_display.h"
@@ -118,7 +119,8 @@ void UIToyWindow_BadgeWindow::OpenWindow() {
                   count, FunctionScript::GetItemFrameByType(ItemType::Badge), true);
   });
   slots.PadWithEmpty(owned, kFewestBadgeFrames);
-  captionTxt_->text = owned > 0 ? Format("已收集{0}种徽章", owned) : "还没有徽章，扭蛋和任务都能得到哦";
+  captionTxt_->text = owned > 0 ? Format(AllExtension::ToLocal("已收集{0}种徽章"), owned)
+                                : AllExtension::ToLocal("还没有徽章，扭蛋和任务都能得到哦");
   scrollRect->SetOffset(0);
 }
 

@@ -30,7 +30,8 @@ void UICollection_PopOut::OpenWindow(const CollectionInfo& info) {
   TitleTxt->text = row.name;
   Img->sprite = ResourceManager::LoadSprite(LoadedResourceType::Collections, row.resource);
   funcTxt->text =
-      level > 0 ? FormatList(row.function, AllExtension::ToStringArray(row.param)) : row.uniFunction;
+      level > 0 ? FormatList(AllExtension::ToLocal(row.function), AllExtension::ToStringArray(row.param))
+                : AllExtension::ToLocal(row.uniFunction);
   storyTxt->text = row.des;
   level_->Set(level);
 }

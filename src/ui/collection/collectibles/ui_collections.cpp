@@ -2,6 +2,7 @@
 
 #include "core/config/dbase.h"
 #include "core/helpers/containers.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "state/game_data.h"
 #include "ui/activity/shop/shop_scene.h"
@@ -51,8 +52,9 @@ void UICollections::OpenWindow() {
   const int held = slots.Show(gd->baseInfo.collections, [](SingleItemSlot_Collection& slot,
                                                            const auto& entry) { slot.Show(&entry.second); });
   slots.PadWithEmpty(held, kFewestSlots);
-  plaqueTxt_->text = held > 0 ? Format("已发现的宝物 {0}/{1}", held, DBase::allCollectionsByType().size())
-                              : "收集碎片，唤醒沉睡的宝物吧";
+  plaqueTxt_->text = held > 0 ? Format(AllExtension::ToLocal("已发现的宝物 {0}/{1}"), held,
+                                       DBase::allCollectionsByType().size())
+                              : AllExtension::ToLocal("收集碎片，唤醒沉睡的宝物吧");
   redDotshandler->UpdateRedDot();
 }
 

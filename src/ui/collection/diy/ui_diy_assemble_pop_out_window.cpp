@@ -1,6 +1,7 @@
 #include "ui/collection/diy/ui_diy_assemble_pop_out_window.h"
 
 #include "core/audio/play_sam.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/widgets/text_field.h"
 #include "state/records/possessions.h"
 #include "ui/collection/diy/diy_scenery.h"
@@ -52,7 +53,7 @@ void UIDIY_AssemblePopOutWindow::ShowPanel(const AssembleInfo& head, const Assem
 void UIDIY_AssemblePopOutWindow::OnClickAssembleBtn() {
   const std::string name = inputField->Value();
   if (const std::string_view refusal = Workshop::NameRefusal(name); !refusal.empty()) {
-    EventManager::OnSendEvent(EventCode::ShowWarningContent, std::string(refusal));
+    EventManager::OnSendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(refusal));
     return;
   }
   FunctionScript::PlaySAM(UISound::kClose);

@@ -4,6 +4,7 @@
 #include "core/audio/sound.h"
 #include "core/const/messages.h"
 #include "core/effects/animator_call_back.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "engine/motion/animator.h"
 #include "engine/widgets/group.h"
@@ -112,7 +113,7 @@ void UIDIY_FactoryPack::OnClickReduceBtn() {
 
 void UIDIY_FactoryPack::OnClickDraw() {
   if (!Workshop::PayForRun(useWrenchNum)) {
-    EventManager::OnSendEvent(EventCode::ShowWarningContent, Const::NotEnoughWrench);
+    EventManager::OnSendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(Const::NotEnoughWrench));
     return;
   }
   isRunning_ = true;

@@ -23,7 +23,7 @@ void UIShowAssembledMH_PopOut::Build(Node& root) {
   theme::Sway(figure, 1.5f, 2.6f);
   theme::Sparkles(root, "Sparkles", {900, 900});
 
-  titleImg = &theme::Prop(root, "Title", "DIY/title_born", {0, 660});
+  titleImg = &theme::Localized(theme::Prop(root, "Title", "DIY/title_born", {0, 660}));
   theme::Bob(titleImg->GetNode());
   nameTxt = &theme::Ribbon(root, "Name", "", Tone::Pink, 860);
   nameTxt->style.rich = false;

@@ -2,6 +2,7 @@
 
 #include "core/config/dbase.h"
 #include "core/helpers/containers.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "engine/motion/tween.h"
 #include "state/game_data.h"
@@ -65,8 +66,9 @@ void UIGallery_BadgeBoard::ShowBadges(int id) {
     badge.GetNode().SetActive(true);
     DropIn(badge.GetNode(), shown++, 0.6f);
   }
-  caption_->text = shown > 0 ? Format("已收集徽章 {0}/{1}", shown, DBase::AllMHs_Series()[id].size())
-                             : "还没有徽章，扭蛋和任务都能得到哦";
+  caption_->text = shown > 0 ? Format(AllExtension::ToLocal("已收集徽章 {0}/{1}"), shown,
+                                      DBase::AllMHs_Series()[id].size())
+                             : AllExtension::ToLocal("还没有徽章，扭蛋和任务都能得到哦");
 }
 
 }  // namespace orv

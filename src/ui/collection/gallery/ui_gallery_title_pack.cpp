@@ -1,6 +1,7 @@
 #include "ui/collection/gallery/ui_gallery_title_pack.h"
 
 #include "core/events/event_manager.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
@@ -37,7 +38,7 @@ void UIGallery_TitlePack::OnAttach() {
   Node& pack = GetNode();
   bunting_ = &theme::Prop(pack, "Bunting", "Gallery/bunting", {0, -250}).GetNode();
   titleSprites = {RequireSprite("Gallery/title_toys"), RequireSprite("Gallery/title_badges")};
-  titleImg = &theme::Prop(pack, "TitleImg", "Gallery/title_toys", {0, -84});
+  titleImg = &theme::Localized(theme::Prop(pack, "TitleImg", "Gallery/title_toys", {0, -84}));
 
   progressPack = &pack.AddChild("ProgressPack").At(0, -352);
   ProgressBar& bar = theme::Bar(*progressPack, "Bar", {kBarLength, 48}, Tone::Butter);
@@ -84,7 +85,7 @@ float UIGallery_TitlePack::ShareOfBar(int toys) const {
 void UIGallery_TitlePack::InitProgress(int series) {
   toyType = series;
   const int held = GalleryRewards::Held(series);
-  collectionNumTxt->text = Format("不同玩偶收集数: {0}", held);
+  collectionNumTxt->text = Format(AllExtension::ToLocal("不同玩偶收集数: {0}"), held);
   tween::Kill(*progressFill);
   tween::FillAmount(*progressFill, ShareOfBar(held), kFillTime);
   for (int i = 0; i < GalleryRewards::kCount; ++i) ShowMark(i);
@@ -102,7 +103,7 @@ void UIGallery_TitlePack::ShowMark(int index) {
   mark.tick->SetActive(claimed);
   mark.rewardConditionNum->text = std::to_string(needed);
   mark.icon->sprite = IconOf(type);
-  mark.amount->text = type == ItemType::MH ? "隐藏款" : std::to_string(amount);
+  mark.amount->text = type == ItemType::MH ? AllExtension::ToLocal("隐藏款") : std::to_string(amount);
   mark.rays->SetActive(claimable);
   mark.rewardBtn->interactable = claimable;
   mark.rewardBtnAnimator->SetEnabled(claimable);

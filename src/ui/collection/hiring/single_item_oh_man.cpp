@@ -63,10 +63,11 @@ void SingleItem_OhMan::ShowOhManItem(OHManClass theClass) {
 
   photoBack_->sprite = theme::Toned("card", theme::CycleTone(info.ohManType));
   ohManImg->sprite = ResourceManager::LoadSprite(LoadedResourceType::OHManIcon, info.ohmanresource);
-  nameTxt->text = Const::OhManClassToClassName.At(theClass);
-  currentCountTxt->text = Format("{0}数量：{1}", nameTxt->text, hired);
+  nameTxt->text = ToLocal(Const::OhManClassToClassName.At(theClass));
+  currentCountTxt->text = Format(ToLocal("{0}数量：{1}"), nameTxt->text, hired);
   baseDesTxt->text = info.story;
-  funcDesTxt->text = hired > 0 ? FormatList(info.ohmantext, WrapColorDeco(info.param, kBonusColor)) : "";
+  funcDesTxt->text =
+      hired > 0 ? FormatList(ToLocal(info.ohmantext), WrapColorDeco(info.param, kBonusColor)) : "";
   noBonusHint_->SetActive(hired == 0);
   ShowPrice();
 }
@@ -76,7 +77,8 @@ void SingleItem_OhMan::ShowPrice() {
   expend = next ? Hiring::Price(*next) : 0;
   lvlUpBtn->interactable = next != nullptr;
   lvlUpBtn->icon->GetNode().SetActive(next != nullptr);
-  lvlUpBtn->label->text = next ? Format("{0}  雇佣", expend) : "已满级";
+  lvlUpBtn->label->text =
+      next ? Format(AllExtension::ToLocal("{0}  雇佣"), expend) : AllExtension::ToLocal("已满级");
   Update();
 }
 
@@ -87,7 +89,8 @@ void SingleItem_OhMan::Update() {
 
 void SingleItem_OhMan::OnClickBuyBtn() {
   if (!Hiring::Hire(class_))
-    return EventManager::OnSendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+    return EventManager::OnSendEvent(EventCode::ShowWarningContent,
+                                     AllExtension::ToLocal(Const::NotEnoughMoney));
   ShowOhManItem(class_);
   if (onClickBuyBtnAct) onClickBuyBtnAct();
 }

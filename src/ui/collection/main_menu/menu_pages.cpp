@@ -2,6 +2,7 @@
 
 #include "core/config/dbase.h"
 #include "core/events/event_manager.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/widgets/expanding_list.h"
@@ -84,7 +85,7 @@ void UIMainMenu_OhManWindow::OnClickTab(int tabIndex) {
   } else {
     normalPack->ShowPanel();
   }
-  titleTxt->text = famous ? "名人欧仔" : "普通欧仔";
+  titleTxt->text = AllExtension::ToLocal(famous ? "名人欧仔" : "普通欧仔");
 }
 
 void UIMainMenu_DecoPack::OnAttach() {

@@ -73,7 +73,8 @@ void UIMainMenu_RoomPack_RoomBuild::ShowPanel(int series) {
 
 void UIMainMenu_RoomPack_RoomBuild::OnClickBuy() {
   if (!Construction::BuyHouseLevel(chosenTab)) {
-    return EventManager::OnSendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+    return EventManager::OnSendEvent(EventCode::ShowWarningContent,
+                                     AllExtension::ToLocal(Const::NotEnoughMoney));
   }
   EventManager::OnSendEvent(EventCode::CloseMainMenuUI);
   Park().BuildHouse(chosenTab);
@@ -153,8 +154,9 @@ void UIMainMenu_RoomPack_RoomAcc::UpdateShownMH() {
 
 void UIMainMenu_RoomPack_RoomAcc::InitContentExpand() {
   roomAccTitle_->isExpand = toyTitlePack->isExpand = false;
-  roomAccTitle_->InitContentExpand(Format("房间家具 {0}", roomAccAmount), roomAccAmount);
-  toyTitlePack->InitContentExpand(Format("展示中的玩偶 {0}", toyAmount), toyAmount);
+  roomAccTitle_->InitContentExpand(Format(AllExtension::ToLocal("房间家具 {0}"), roomAccAmount),
+                                   roomAccAmount);
+  toyTitlePack->InitContentExpand(Format(AllExtension::ToLocal("展示中的玩偶 {0}"), toyAmount), toyAmount);
   ShowFolded(*roomAccTitle_, roomAccs, roomAccAmount);
   ShowFolded(*toyTitlePack, toys, toyAmount);
 }
@@ -180,7 +182,8 @@ void UIMainMenu_RoomPack_RoomAcc::UpdateLevelUpBtn() {
 
 void UIMainMenu_RoomPack_RoomAcc::OnClickBuy() {
   if (!Construction::BuyHouseLevel(chosenTab)) {
-    return EventManager::OnSendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+    return EventManager::OnSendEvent(EventCode::ShowWarningContent,
+                                     AllExtension::ToLocal(Const::NotEnoughMoney));
   }
   LevelUp();
 }

@@ -1,6 +1,7 @@
 #include "ui/collection/room/room_toy_list.h"
 
 #include "core/config/dbase.h"
+#include "core/helpers/text_helpers.h"
 #include "core/resources/resource_manager.h"
 #include "engine/base/format.h"
 #include "state/features/toy_display.h"
@@ -21,10 +22,10 @@ Vec2 PlaceOf(int index) {
   return {(static_cast<float>(index) - (UIRoomDeco_ToyListPack::kPageSize - 1) / 2.0f) * kItemPitch, 2};
 }
 
-const char* EmptyHint(int series) {
+std::string EmptyHint(int series) {
   const size_t owned = ToyDisplay::Owned(series).size();
-  return owned == 0 ? "还没有这个系列的玩偶\n去盲盒机抽一个吧"
-                    : "玩偶们都住进房间啦\n去盲盒机认识更多新朋友吧";
+  return AllExtension::ToLocal(owned == 0 ? "还没有这个系列的玩偶\n去盲盒机抽一个吧"
+                                          : "玩偶们都住进房间啦\n去盲盒机认识更多新朋友吧");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
 #include "core/const/messages.h"
+#include "core/helpers/text_helpers.h"
 #include "core/log.h"
 #include "core/resources/resource_manager.h"
 #include "core/services/user_analytics_system.h"
@@ -114,8 +115,8 @@ void UIRoomDeco::ShowHouseInfos(bool isUpdateRate) {
   titleImg->sprite =
       ResourceManager::LoadSprite(LoadedResourceType::TitleImg, DBase::allMHStories()[currentHouse].name);
   collectProgressTxt->text =
-      Format("玩偶收集数： <color=white>{0}/{1}</color>", ToyDisplay::Owned(currentHouse).size(),
-             DBase::AllMHs_Series()[currentHouse].size());
+      Format(AllExtension::ToLocal("玩偶收集数： <color=white>{0}/{1}</color>"),
+             ToyDisplay::Owned(currentHouse).size(), DBase::AllMHs_Series()[currentHouse].size());
   FadeIn(*titleImg, titleImg->color.a);
   FadeIn(*collectProgressTxt, collectProgressTxt->color.a);
   FadeIn(*roomRewardPackcg, roomRewardPackcg->alpha);
@@ -181,7 +182,7 @@ void UIRoomDeco::LockOtherBtns(WindowType type, bool locked) {
 
 void UIRoomDeco::OnClickBuy() {
   if (!Construction::BuyHouseLevel(currentHouse)) {
-    return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughMoney);
+    return SendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(Const::NotEnoughMoney));
   }
   CloseWindow();
   SendEvent(EventCode::OpenBaseWindow, {windowType, currentHouse, 1});

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/config/dbase.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "engine/engine.h"
 #include "ui/collection/room/room_deco_data.h"
@@ -142,7 +143,8 @@ void UIRoomDeco::BuildControls(Node& root) {
   Node& board = theme::Board(root, "RoomRewardPack", {524, kLevelButton.y}).At(-88, kControlsY);
   Node& lines = theme::Column(board, "Lines", {.gap = 0}).At(0, 4);
   roomRewardPackcg = &lines.Add<Group>();
-  theme::Label(lines, "Title", Format("每{0}秒乐园收益", DBase::SValue().goldCD), Style::Small);
+  theme::Label(lines, "Title", {}, Style::Small).text =
+      Format(AllExtension::ToLocal("每{0}秒乐园收益"), DBase::SValue().goldCD);
   Node& amounts = theme::Row(lines, "Amounts", {.gap = 28});
   moneyProductTxt = theme::Amount(amounts, "Coins", ItemType::Coin, Style::Heading).text;
   AmountLabel& tickets = theme::Amount(amounts, "Tickets", ItemType::MHTicket, Style::Heading);

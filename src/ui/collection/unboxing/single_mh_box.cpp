@@ -145,11 +145,11 @@ void SingleMHBox_OpenBox::BuildCaptions(Node& parent) {
   starPack = &row.GetNode().At(0, -556);
   stars = row.stars;
   for (const Image* star : stars) theme::Holder(*star).Get<Image>()->color.a = 0.3f;
-  hiddenMark = &stage::Piece(parent, "HiddenMark", "Unboxing/hidden_mark");
+  hiddenMark = &theme::Localized(stage::Piece(parent, "HiddenMark", "Unboxing/hidden_mark"));
   theme::Bob(hiddenMark->GetNode().At(0, 560));
   Node& corner = parent.AddChild("Stamp").At(330, -226);
   thump_ = &stage::Light(corner, "Thump", "UI/ring", 620);
-  gotImg = &theme::Icon(corner, "GotImg", "", 280);
+  gotImg = &theme::Localized(theme::Icon(corner, "GotImg", "", 280));
 }
 
 bool SingleMHBox_OpenBox::IsNew() const {

@@ -2,6 +2,7 @@
 
 #include "core/audio/play_sam.h"
 #include "core/config/records.h"
+#include "core/helpers/text_helpers.h"
 #include "core/resources/resource_manager.h"
 #include "engine/base/format.h"
 #include "ui/collection/unboxing/stage.h"
@@ -51,7 +52,7 @@ void UIMhStory_PopOut::BuildNiche(Node& card) {
   mhImg->GetNode().At(0, 204);
   theme::Sparkles(niche, "Sparkles", {640, 420});
   if (forHiddenToys_) {
-    Node& mark = stage::Piece(niche, "HiddenMark", "Unboxing/hidden_mark").GetNode();
+    Node& mark = theme::Localized(stage::Piece(niche, "HiddenMark", "Unboxing/hidden_mark")).GetNode();
     mark.At(246, -222).Scaled(0.4f).Rotated(8);
   }
 }
@@ -65,12 +66,12 @@ void UIMhStory_PopOut::OpenWindow(const MHInfo& toy) {
 }
 
 void UIMhStory_PopOut::ShowContent(const MHInfo& toy) {
-  seriesTitleTxt->text = toy.typename_ + "系列";
+  seriesTitleTxt->text = Format(AllExtension::ToLocal("{0}系列"), toy.typename_);
   nameTxt->text = toy.name;
   // The figure's own picture would be blurred at this size.
   mhImg->sprite = ResourceManager::LoadSprite(LoadedResourceType::MHInWorld, toy.picture);
   storyTxt->text = toy.story;
-  rateTxt->text = Format("收藏屋评分: +{0}", toy.point);
+  rateTxt->text = Format(AllExtension::ToLocal("收藏屋评分: +{0}"), toy.point);
 }
 
 void UIMhStory_PopOut::PreAnimReset() {

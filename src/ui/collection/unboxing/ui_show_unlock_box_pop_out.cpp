@@ -23,7 +23,7 @@ void UIShowUnlockBox_PopOut::Build(Node& root) {
   theme::Sway(mhBoxImg->GetNode(), 3, 3);
   theme::Sparkles(centre, "Sparkles", {960, 900});
   theme::Confetti(centre, "Confetti");
-  titleImg = &theme::Picture(root, "TitleImg", "Unboxing/unlock_title");
+  titleImg = &theme::Localized(theme::Picture(root, "TitleImg", "Unboxing/unlock_title"));
   titleImg->GetNode().At(0, 680);
   seriesTitle_ = &theme::Picture(root, "Series", "", {638, 176});
   seriesTitle_->GetNode().At(0, -230);

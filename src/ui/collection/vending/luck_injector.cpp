@@ -2,6 +2,7 @@
 
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/engine.h"
@@ -66,9 +67,10 @@ void LuckInjector::LateUpdate() {
   const bool isFull = Vending::IsFull();
   const float level = isFull ? 1 : static_cast<float>(inMachine) / static_cast<float>(values.ohPointLimit);
   gauge_->Set(Lerp(gauge_->fill->fillAmount, level, kCatchUp * Time().unscaledDelta));
-  gauge_->label->text = isFull ? Format("下一抽至少{0}星！", values.opGuarantee)
-                               : Format("欧气:{0}/{1}", inMachine, values.ohPointLimit);
-  button_->label->text = isFull ? "欧气满满" : "按住注入";
+  gauge_->label->text = isFull
+                            ? Format(AllExtension::ToLocal("下一抽至少{0}星！"), values.opGuarantee)
+                            : Format(AllExtension::ToLocal("欧气:{0}/{1}"), inMachine, values.ohPointLimit);
+  button_->label->text = AllExtension::ToLocal(isFull ? "欧气满满" : "按住注入");
   button_->SetTone(isFull ? Tone::Pink : isInjecting || Game().OHPoint() > 0 ? Tone::Mint : Tone::Stone);
   fullGlow_->SetActive(isFull);
 }

@@ -4,6 +4,7 @@
 
 #include "core/config/records.h"
 #include "core/events/event_manager.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "state/features/vending.h"
 #include "state/game_data.h"
@@ -74,7 +75,7 @@ void SingleVendingMachine::ShowTarget() {
 }
 
 void SingleVendingMachine::ShowProgress(int hearts, int needed) {
-  heartProgressTxt->text = Format("解锁:{0}/{1}", hearts, needed);
+  heartProgressTxt->text = Format(AllExtension::ToLocal("解锁:{0}/{1}"), hearts, needed);
 }
 
 void SingleVendingMachine::RunBar(int hearts, int needed, Action then) {

@@ -3,6 +3,7 @@
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
 #include "core/const/deadlines.h"
+#include "core/helpers/text_helpers.h"
 #include "core/resources/resource_manager.h"
 #include "core/services/user_analytics_system.h"
 #include "core/time/game_time.h"
@@ -118,7 +119,8 @@ void UIVendorMachine_SelectModeWindow::OnClickAdRefresh() {
 }
 
 void UIVendorMachine_SelectModeWindow::ShowTimer(DateTime now) {
-  timerHint->text = FunctionScript::PrintTime(refreshTime - now, true, false) + "后刷新限定的盲盒系列";
+  timerHint->text = FunctionScript::PrintTime(refreshTime - now, true, false) +
+                    AllExtension::ToLocal("后刷新限定的盲盒系列");
   if (refreshTime <= now) OnClickPack(&limitedPacks.front());
 }
 

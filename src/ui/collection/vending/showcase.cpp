@@ -1,6 +1,8 @@
 #include "ui/collection/vending/showcase.h"
 
 #include "core/config/dbase.h"
+#include "core/helpers/text_helpers.h"
+#include "engine/base/format.h"
 #include "engine/engine.h"
 #include "engine/motion/tween.h"
 #include "state/rules/pickers.h"
@@ -45,7 +47,7 @@ void Showcase::Restock() {
 void Showcase::ShowNextSeries() {
   const int series = series_[shown_++ % series_.size()];
   toys_->Show(series);
-  caption->text = DBase::allMHStories()[series].name + "系列";
+  caption->text = Format(AllExtension::ToLocal("{0}系列"), DBase::allMHStories()[series].name);
   shownFor_ = 0;
 }
 

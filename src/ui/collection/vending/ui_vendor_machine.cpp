@@ -4,6 +4,7 @@
 #include "core/audio/sound.h"
 #include "core/config/dbase.h"
 #include "core/const/messages.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "state/game_data.h"
 #include "state/save_load_manager.h"
@@ -139,7 +140,8 @@ void UIVendorMachine::OnClickDraw_Tripple() {
 void UIVendorMachine::StartDraw(int cost, std::optional<Vending::Draw> (*begin)()) {
   drawBtnHighLight->GetNode().SetActive(false);
   if (draw_) return;
-  if (gd->baseInfo.MHTicket < cost) return SendEvent(EventCode::ShowWarningContent, Const::NotEnoughMHTicket);
+  if (gd->baseInfo.MHTicket < cost)
+    return SendEvent(EventCode::ShowWarningContent, AllExtension::ToLocal(Const::NotEnoughMHTicket));
   draw_ = begin();
   if (!draw_) return;
   Sound::Instance().FadeMusic(false);

@@ -3,6 +3,7 @@
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
 #include "core/helpers/containers.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "engine/motion/tween.h"
 #include "state/game_data.h"
@@ -40,7 +41,9 @@ void MhSeries_UnlockList::Show(int typeID) {
   theme::Holder(*boxImg).Get<Image>()->sprite = theme::Toned("card", isLocked ? Tone::Stone : Tone::Butter);
   lockMark->SetActive(isLocked);
   iconSpot->SetActive(isLocked);
-  heartNumTxt->text = !isLocked ? "已解锁" : condition ? std::to_string(condition->number) : "名人欧仔";
+  heartNumTxt->text = !isLocked   ? AllExtension::ToLocal("已解锁")
+                      : condition ? std::to_string(condition->number)
+                                  : AllExtension::ToLocal("名人欧仔");
   heartNumTxt->SetStyle(theme::Lettering(!isLocked ? Style::Good : condition ? Style::Number : Style::Small));
 
   tween::Kill(*this);
@@ -57,10 +60,9 @@ void UIVendorMachine_UnlockListPack::OnAttach() {
   close->onClick.Add([this] { CloseWindow(); });
   scrollRect = &theme::ScrollRow(theme::Wide(theme::Panel(*frame_, "Shelf"), kCardSize.y + 48), "List");
   items.Init(scrollRect->Content(), "MhSeries_UnlockList");
-  theme::Paragraph(*frame_, "Note",
-                   Format("每抽一个盲盒得到一颗{0}，攒够就能解锁新系列\n左右滑动查看全部",
-                          theme::Inline("Icons/爱心糖图片")),
-                   Style::Small);
+  theme::Paragraph(*frame_, "Note", {}, Style::Small).text =
+      Format(AllExtension::ToLocal("每抽一个盲盒得到一颗{0}，攒够就能解锁新系列\n左右滑动查看全部"),
+             theme::Inline("Icons/爱心糖图片"));
 }
 
 void UIVendorMachine_UnlockListPack::OpenWindow() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/config/dbase.h"
+#include "core/helpers/text_helpers.h"
 #include "core/resources/resource_manager.h"
 #include "core/services/house_ads.h"
 #include "engine/base/format.h"
@@ -109,7 +110,7 @@ void AdSpot::Update() {
   if (!spot_) return;
   const float left = Service<HouseAds>().SecondsLeft();
   bar_->Set(1 - left / HouseAds::kSpotSeconds);
-  bar_->label->text = Format("{0}秒后获得奖励", CeilToInt(left));
+  bar_->label->text = Format(AllExtension::ToLocal("{0}秒后获得奖励"), CeilToInt(left));
 }
 
 }  // namespace orv

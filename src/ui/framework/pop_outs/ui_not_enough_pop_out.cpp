@@ -20,11 +20,13 @@ struct Shortage {
   ItemType item;
 };
 
+// The message comes translated.
 Shortage ShortageOf(const std::string& text) {
-  if (text == Const::NotEnoughMoney) return {2, ItemType::Coin};
-  if (text == Const::NotEnoughStar) return {3, ItemType::Star};
-  if (text == Const::NotEnoughWrench) return {4, ItemType::Wrench};
-  if (text == Const::NotEnoughWheelTicket) return {5, ItemType::WheelTicket};
+  using AllExtension::ToLocal;
+  if (text == ToLocal(Const::NotEnoughMoney)) return {2, ItemType::Coin};
+  if (text == ToLocal(Const::NotEnoughStar)) return {3, ItemType::Star};
+  if (text == ToLocal(Const::NotEnoughWrench)) return {4, ItemType::Wrench};
+  if (text == ToLocal(Const::NotEnoughWheelTicket)) return {5, ItemType::WheelTicket};
   return {1, ItemType::MHTicket};
 }
 
@@ -59,7 +61,7 @@ void UINotEnough_PopOut::Build(Node& root) {
 void UINotEnough_PopOut::OpenWindow(const WarningArgs& args) {
   PopOutWindow::OpenWindow();
   const Shortage shortage = ShortageOf(args.dialogContent);
-  titleTxt->text = AllExtension::ToLocal(args.dialogContent);
+  titleTxt->text = args.dialogContent;
   crest_->sprite = FunctionScript::GetItemIconByType(shortage.item);
   FunctionScript::PlaySAM(UISound::kRefusal);
   sideSection_->SetActive(false);

@@ -2,15 +2,19 @@
 
 #include "core/audio/play_sam.h"
 #include "core/const/messages.h"
+#include "core/helpers/text_helpers.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/ui_sounds.h"
 
 namespace orv {
 namespace {
 
+// The message comes translated.
 bool IsRefusal(const std::string& text) {
-  return text.find("数量不足") != text.npos || text == Const::NotEnoughMoney ||
-         text == Const::NotEnoughStar || text == Const::NotEnoughWrench || text == Const::NotEnoughMHTicket;
+  using AllExtension::ToLocal;
+  return text.find(ToLocal("数量不足")) != text.npos || text == ToLocal(Const::NotEnoughMoney) ||
+         text == ToLocal(Const::NotEnoughStar) || text == ToLocal(Const::NotEnoughWrench) ||
+         text == ToLocal(Const::NotEnoughMHTicket);
 }
 
 }  // namespace

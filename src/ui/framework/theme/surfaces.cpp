@@ -1,5 +1,6 @@
 #include "ui/framework/theme/surfaces.h"
 
+#include "core/text/localized_elements.h"
 #include "ui/framework/theme/layout.h"
 
 namespace orv::theme {
@@ -40,6 +41,14 @@ Image& Prop(Node& parent, std::string name, std::string_view sprite, Vec2 at) {
   image.SetNativeFrame();
   image.GetNode().At(at);
   return image;
+}
+
+Image& Localized(Image& picture) {
+  auto& localized = picture.GetNode().Add<LocalizedImg>();
+  const Sprite* english = picture.sprite ? RequireSprite(picture.sprite->name + "_en") : nullptr;
+  localized.sprites = {{LanguageType::Chinese, picture.sprite}, {LanguageType::English, english}};
+  localized.Initalization();
+  return picture;
 }
 
 Image& Cover(Node& parent, std::string name, std::string_view sprite, const Insets& margin) {

@@ -18,6 +18,9 @@ Image& Picture(Node& parent, std::string name, const Sprite* sprite, Vec2 size =
 Image& Icon(Node& parent, std::string name, std::string_view sprite, float side);
 // A piece of scenery at its own size, with its own pivot at `at`.
 Image& Prop(Node& parent, std::string name, std::string_view sprite, Vec2 at = {0, 0});
+// Words painted into a picture are read in the profile's language: in English it shows the picture named as
+// its own with "_en" after it, which must be there, and so do the pictures set later that have one.
+Image& Localized(Image& picture);
 // A picture over the whole of its parent, outside its layout.
 Image& Cover(Node& parent, std::string name, std::string_view sprite, const Insets& margin = {});
 

@@ -1,6 +1,7 @@
 #include "ui/framework/theme/text.h"
 
 #include "core/helpers/text_helpers.h"
+#include "core/text/localized_elements.h"
 #include "engine/base/format.h"
 #include "engine/widgets/layout.h"
 #include "ui/framework/theme/layout.h"
@@ -20,8 +21,12 @@ TextStyle Outlined(float size, Color color = kWhite) {
       .size = size, .color = color, .outline = 1 + size * 0.1f, .outlineColor = kInk, .drop = size * 0.06f};
 }
 
+// The given text is translated at once, so that a window may read or replace it before the first frame.
 Text& AddText(Node& parent, std::string name, std::string_view text, const TextStyle& look) {
-  return parent.AddChild(std::move(name)).Add<Text>(text.empty() ? "" : AllExtension::ToLocal(text), look);
+  Node& node = parent.AddChild(std::move(name));
+  Text& added = node.Add<Text>(std::string(text), look);
+  if (!text.empty()) node.Add<LocalizedText>().Initalization();
+  return added;
 }
 
 TextStyle Shrinking(Style style, Align align) {
