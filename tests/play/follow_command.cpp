@@ -26,6 +26,7 @@ struct Habit {
   const char* button;
 };
 constexpr Habit kHabits[] = {
+    {"UIOffline_PopOut/**/ClaimBtn", "UIOffline_PopOut/**/ClaimBtn"},
     {"UIDialog_PopOut/**/More", "UIDialog_PopOut"},
     {"UICollectReward2_PopOut/CloseBtn", "UICollectReward2_PopOut/CloseBtn"},
     {"UIOpenBox_PopOut/HintTxt", "UIOpenBox_PopOut/CloseBtn"},
@@ -57,12 +58,22 @@ void MakeGesture(Driver& driver, const Gesture& gesture) {
   Stroke(driver, gesture.from, gesture.to, gesture.from == gesture.to ? 0 : kStrokeSeconds);
 }
 
-void Follow(Driver& driver, Arguments arguments) {
-  const TutorialManager& tutorial = *TheScene().Root().GetInChildren<TutorialManager>();
-  const int section = arguments.empty() ? tutorial.currentStepSection : RoundToInt(ToNumber(arguments[0]));
-  const std::optional<double> lastStep =
-      arguments.size() > 1 ? std::optional(ToNumber(arguments[1])) : std::nullopt;
+const TutorialManager& Tutorial() {
+  const auto* tutorial = TheScene().Root().GetInChildren<TutorialManager>();
+  if (!tutorial) throw std::runtime_error("no tutorial in this scene");
+  return *tutorial;
+}
 
+void Follow(Driver& driver, Arguments arguments) {
+  const int section = arguments.empty() ? Tutorial().currentStepSection : RoundToInt(ToNumber(arguments[0]));
+  FollowTutorial(driver, section,
+                 arguments.size() > 1 ? std::optional(ToNumber(arguments[1])) : std::nullopt);
+}
+
+}  // namespace
+
+void FollowTutorial(Driver& driver, int section, std::optional<double> lastStep) {
+  const TutorialManager& tutorial = Tutorial();
   int step = tutorial.currentStep;
   double waited = 0;
   while (!Contains(Game().progress.finishTutorials, section)) {
@@ -79,8 +90,6 @@ void Follow(Driver& driver, Arguments arguments) {
     }
   }
 }
-
-}  // namespace
 
 bool MakeNextGesture(Driver& driver) {
   const auto* tutorial = TheScene().Root().GetInChildren<TutorialManager>();
