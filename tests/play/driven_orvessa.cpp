@@ -91,7 +91,8 @@ std::string Shown(const nlohmann::json* value) {
 }
 
 // The live state as the save's JSON. With a path, only the value there, which must then read as the value
-// given, if one is; a value with a sign is the change since `mark`.
+// given, if one is; a value with a sign is the change since `mark`. `+0` also holds a value that is not a
+// number, such as the toys held, to what it was at the mark, whatever that was.
 void State(Driver&, Arguments arguments, const nlohmann::json& marked) {
   const std::string json = SaveLoadManager::StateAsJson();
   if (arguments.empty()) return static_cast<void>(std::puts(json.c_str()));
@@ -102,8 +103,11 @@ void State(Driver&, Arguments arguments, const nlohmann::json& marked) {
   const std::string expected = JoinWords(arguments.subspan(1));
   if (expected.starts_with('+') || expected.starts_with('-')) {
     const nlohmann::json* before = Find(marked, arguments[0]);
-    if (!value || !before || !value->is_number_integer() || !before->is_number_integer())
+    const bool numbers = value && before && value->is_number_integer() && before->is_number_integer();
+    const bool same = value && before ? *value == *before : value == before;
+    if ((!numbers && expected != "+0") || (!numbers && !same))
       throw std::runtime_error(Format("it is {}, and was {} at the mark", shown, Shown(before)));
+    if (!numbers) return;
     const int64_t change = value->get<int64_t>() - before->get<int64_t>();
     if (change != ToNumber(expected.starts_with('+') ? expected.substr(1) : expected))
       throw std::runtime_error(Format("it changed by {}", change));

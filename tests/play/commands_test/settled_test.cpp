@@ -4,8 +4,8 @@
 #include <set>
 
 #include "core/enums/window_type.h"
-#include "engine/platform/files.h"
 #include "state/save_load_manager.h"
+#include "tests/play/commands_test/play_script.h"
 #include "tests/play/driven_orvessa.h"
 
 namespace orv {
@@ -18,15 +18,11 @@ using testing::Not;
 
 // The saved state at the end of a script, played as a test on a new game.
 json StateAfter(const std::string& script) {
-  const TemporaryFolder folder;
-  const std::string path = folder.Path() + "/staged.play";
-  ReplaceFile(path, script + "keep\n");
   json state;
   DrivenGame game = DrivenOrvessa();
   game.commands.push_back(
       {"keep", 0, 0, [&state](Driver&, Arguments) { state = json::parse(SaveLoadManager::StateAsJson()); }});
-  const char* argv[] = {"drive", path.c_str()};
-  EXPECT_EQ(RunDriver(std::size(argv), argv, game), EXIT_SUCCESS) << script;
+  EXPECT_EQ(PlayScript(script + "keep\n", game), EXIT_SUCCESS) << script;
   return state;
 }
 
