@@ -1,7 +1,6 @@
 #include "tests/play/follow_command.h"
 
 #include <limits>
-
 #include <stdexcept>
 
 #include "core/helpers/containers.h"
@@ -28,6 +27,7 @@ struct Habit {
   const char* button;
 };
 constexpr Habit kHabits[] = {
+    {"UIOffline_PopOut/**/ClaimBtn", "UIOffline_PopOut/**/ClaimBtn"},
     {"UIDialog_PopOut/**/More", "UIDialog_PopOut"},
     {"UICollectReward2_PopOut/CloseBtn", "UICollectReward2_PopOut/CloseBtn"},
     {"UIOpenBox_PopOut/HintTxt", "UIOpenBox_PopOut/CloseBtn"},
@@ -59,20 +59,31 @@ void MakeGesture(Driver& driver, const Gesture& gesture) {
   Stroke(driver, gesture.from, gesture.to, gesture.from == gesture.to ? 0 : kStrokeSeconds);
 }
 
-void Follow(Driver& driver, Arguments arguments) {
-  const TutorialManager& tutorial = *TheScene().Root().GetInChildren<TutorialManager>();
-  const int section = arguments.empty() ? tutorial.currentStepSection : RoundToInt(ToNumber(arguments[0]));
-  // Without a step, it follows to the section's end.
-  const double lastStep =
-      arguments.size() > 1 ? ToNumber(arguments[1]) : std::numeric_limits<double>::infinity();
+const TutorialManager& Tutorial() {
+  const auto* tutorial = TheScene().Root().GetInChildren<TutorialManager>();
+  if (!tutorial) throw std::runtime_error("no tutorial in this scene");
+  return *tutorial;
+}
 
+void Follow(Driver& driver, Arguments arguments) {
+  const int section = arguments.empty() ? Tutorial().currentStepSection : RoundToInt(ToNumber(arguments[0]));
+  FollowTutorial(driver, section,
+                 arguments.size() > 1 ? std::optional(ToNumber(arguments[1])) : std::nullopt);
+}
+
+}  // namespace
+
+void FollowTutorial(Driver& driver, int section, std::optional<double> lastStep) {
+  const TutorialManager& tutorial = Tutorial();
+  // Without a step, it follows to the section's end.
+  const double until = lastStep.value_or(std::numeric_limits<double>::infinity());
   int step = tutorial.currentStep;
   double waited = 0;
   // A section that is put off, as its offer has ended, has nothing more to show for now.
   while (!Contains(Game().progress.finishTutorials, section) &&
          tutorial.currentStepSection != TutorialManager::kNoSection) {
     if (const auto gesture = NextGesture(driver, *tutorial.hand)) {
-      const bool arrived = tutorial.currentStepSection == section && tutorial.currentStep >= lastStep;
+      const bool arrived = tutorial.currentStepSection == section && tutorial.currentStep >= until;
       if (arrived && !tutorial.IsWaiting()) return;
       MakeGesture(driver, *gesture);
     }
@@ -83,8 +94,6 @@ void Follow(Driver& driver, Arguments arguments) {
     }
   }
 }
-
-}  // namespace
 
 bool MakeNextGesture(Driver& driver) {
   const auto* tutorial = TheScene().Root().GetInChildren<TutorialManager>();

@@ -1,12 +1,16 @@
 #include "tests/play/staging_commands.h"
 
+#include <numeric>
 #include <stdexcept>
 
+#include "core/config/game_config_data.h"
 #include "core/helpers/containers.h"
 #include "engine/platform/lifecycle.h"
 #include "state/rules/items.h"
 #include "state/rules/screen_buttons.h"
+#include "tests/play/follow_command.h"
 #include "tests/support/finished_game.h"
+#include "ui/tutorial/tutorial_script.h"
 
 namespace orv {
 namespace {
@@ -68,12 +72,21 @@ void Unlock(Driver&, Arguments arguments) {
   Game().progress.UnlockWindow(Named<WindowType>(arguments[0]));
 }
 
+// The first tour is played as a player plays it, so that what it leaves cannot drift from the game; the later
+// sections, the contract and today's sign-in are only marked as done, as they would take hours.
+void FinishTutorial(Driver& driver, Arguments untaught) {
+  std::vector<int> sections(TutorialScript::kSectionCount);
+  std::iota(sections.begin(), sections.end(), 0);
+  for (size_t i = 0; i < untaught.size(); ++i) std::erase(sections, Whole(untaught, i));
+  // A profile without the tutorial leaves the player a new park.
+  if (GameConfig().isTutorial && Contains(sections, TutorialScript::kFirstTour))
+    FollowTutorial(driver, TutorialScript::kFirstTour);
+  Game().progress.finishTutorials = sections;
+}
+
 // The restart clears away whatever the login and the unlocks have opened.
-void Settle(Driver& driver, Arguments untaught) {
-  ProgressInfo& progress = Game().progress;
-  progress.finishTutorials = {0, 1, 2, 3, 4, 5, 6};
-  for (size_t i = 0; i < untaught.size(); ++i) std::erase(progress.finishTutorials, Whole(untaught, i));
-  progress.startOhManVisiting = true;
+void Settle(Driver& driver) {
+  Game().progress.startOhManVisiting = true;
   Game().dailyNums.isContracted = Game().dailyNums.isSigned = true;
   driver.Quit();
   driver.Start();
@@ -96,10 +109,12 @@ void Rewind(Driver& driver, Arguments arguments) {
   Service<Lifecycle>().SetPaused(false);
 }
 
+// The tour comes first, as it does for a player: it needs the park that it was written for.
 void LateGame(Driver& driver, Arguments arguments) {
+  FinishTutorial(driver, arguments);
   UnlockAll();
   GainEverything();
-  Settle(driver, arguments);
+  Settle(driver);
 }
 
 }  // namespace
@@ -120,7 +135,11 @@ std::vector<Command> StagingCommands() {
          const int index = Whole(words, 0);
          Game().progress.timedBuildingProgress[index] = {index, TimedBuidingState::Built};
        }},
-      {"settled", 0, Command::kAny, Settle},
+      {"settled", 0, Command::kAny,
+       [](Driver& driver, Arguments untaught) {
+         FinishTutorial(driver, untaught);
+         Settle(driver);
+       }},
       {"task", 1, 1, BringTaskNear},
       {"rewind", 1, 1, Rewind},
   };

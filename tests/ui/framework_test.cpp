@@ -127,6 +127,21 @@ TEST_F(FrameworkTest, ADialogueKeepsAPendingActionUnlessItBringsItsOwn) {
   EXPECT_EQ(ran, "second");
 }
 
+TEST_F(FrameworkTest, APopOutInFrontOfADialogueKeepsItsOwnTaps) {
+  bool ran = false;
+  OnSendEvent(EventCode::ShowDialogPopOut, {"一", [&] { ran = true; }});
+  Pass(1);
+  OnSendEvent(EventCode::ShowWarningContent, std::string("有话要说"));
+  Pass(1);
+  Tap("UIWarningContent_PopOut/BG/CloseBtn");
+  Pass(1);
+  EXPECT_FALSE(Shown("UIWarningContent_PopOut"));
+  EXPECT_TRUE(Shown("UIDialog_PopOut"));
+  EXPECT_FALSE(ran);
+  Tap("SettingBtn");
+  EXPECT_TRUE(ran);
+}
+
 TEST_F(FrameworkTest, RedDotsFollowTheRegistry) {
   Node& stage = Stage();
   auto& list = stage.Add<RedDotsHandler>();

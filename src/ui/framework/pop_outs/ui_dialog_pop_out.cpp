@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/helpers/tween_effects.h"
+#include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "ui/framework/animation/animation_base.h"
 #include "ui/framework/theme/theme.h"
@@ -65,7 +66,12 @@ Routine UIDialog_PopOut::TypeCo(std::string content) {
 
 void UIDialog_PopOut::Update() {
   more_->SetActive(IsFinishTyping());
-  if (std::ranges::any_of(TheInput().Pointers(), &Pointer::began)) FinishDialog();
+  // A window in front of the dialogue keeps its own taps.
+  const auto reachesDialog = [this](const Pointer& pointer) {
+    const Node* hit = HitUi(pointer.position);
+    return pointer.began && (!hit || hit->IsWithin(GetNode()));
+  };
+  if (std::ranges::any_of(TheInput().Pointers(), reachesDialog)) FinishDialog();
 }
 
 void UIDialog_PopOut::FinishDialog() {
