@@ -1,5 +1,7 @@
 #include "ui/tutorial/tutorial_manager.h"
 
+#include <algorithm>
+
 #include "core/config/dbase.h"
 #include "core/const/deadlines.h"
 #include "core/helpers/containers.h"
@@ -10,6 +12,7 @@
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
 #include "state/save_load_manager.h"
+#include "ui/framework/pop_out_window.h"
 #include "ui/framework/pop_outs/ui_dialog_pop_out.h"
 #include "ui/tutorial/lifted_target.h"
 #include "ui/tutorial/tutorial_hand.h"
@@ -125,9 +128,21 @@ void TutorialManager::PutOffSection() {
 }
 
 void TutorialManager::ResumePutOffSection(int index) {
-  const bool another = currentStepSection == runningSection_ && IsToCome(runningSection_);
-  if (another || std::erase(putOff_, index) == 0) return;
-  ExcuteTutorialStepSection(index);
+  if (Contains(putOff_, index)) StartRoutine(ResumeWhenFreeCo(index));
+}
+
+// The offer may come back while the player is away, to meet them under the earnings of the absence: the
+// section waits until nothing else is under way or on the screen.
+Routine TutorialManager::ResumeWhenFreeCo(int index) {
+  const GameManager& manager = GameManager::Instance();
+  const auto busy = [this, &manager] {
+    const bool popOutShown = std::ranges::any_of(
+        manager.popWindows, [](const auto& window) { return window && window->IsOpen(); });
+    return (currentStepSection == runningSection_ && IsToCome(runningSection_)) ||
+           !manager.openedWindow.empty() || popOutShown;
+  };
+  while (busy()) co_await NextFrame();
+  if (std::erase(putOff_, index) > 0) ExcuteTutorialStepSection(index);
 }
 
 void TutorialManager::ClearStep() {

@@ -66,6 +66,7 @@ class TutorialManager : public MonoBase, public TutorialPort {
   // What the step points at is there but has gone from the screen, as an offer that ended while the player
   // was away: the section stops, to start again when it comes back.
   void PutOffSection();
+  Routine ResumeWhenFreeCo(int index);
 
   // Not dark, but it takes every tap.
   void RaiseClearMask();
