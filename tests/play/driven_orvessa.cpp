@@ -1,10 +1,10 @@
 #include "tests/play/driven_orvessa.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -32,7 +32,7 @@ struct Run {
   VirtualClock clock;
   AdOutcome adOutcome = AdOutcome::Play;
   bool fromOpening = false;
-  nlohmann::json marked;  // the state at the last `mark`
+  std::string marked = "{}";  // the state at the last `mark`, as JSON
 
   void Start(const LaunchOptions& options) {
     clock.Install(options.now);
@@ -73,8 +73,10 @@ AdOutcome ToOutcome(const std::string& word) {
 // The value at a path of names and indices joined by dots; null when there is none.
 const nlohmann::json* Find(const nlohmann::json& root, std::string_view path) {
   const nlohmann::json* value = &root;
-  for (const auto part : std::views::split(path, '.')) {
-    const std::string name(part.begin(), part.end());
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('.', start), path.size());
+    const std::string name(path.substr(start, end - start));
+    start = end + 1;
     const std::optional<int> index = value->is_array() ? ToInt(name) : std::nullopt;
     if (index && *index >= 0 && std::cmp_less(*index, value->size())) {
       value = &(*value)[static_cast<size_t>(*index)];
@@ -129,9 +131,10 @@ std::vector<Command> GameCommands(const std::shared_ptr<Run>& run) {
          Service<HouseAds>().outcome = run->adOutcome = ToOutcome(arguments[0]);
        }},
       {"state", 0, Command::kAny,
-       [run](Driver& driver, Arguments arguments) { State(driver, arguments, run->marked); }},
-      {"mark", 0, 0,
-       [run](Driver&, Arguments) { run->marked = nlohmann::json::parse(SaveLoadManager::StateAsJson()); }},
+       [run](Driver& driver, Arguments arguments) {
+         State(driver, arguments, nlohmann::json::parse(run->marked));
+       }},
+      {"mark", 0, 0, [run](Driver&, Arguments) { run->marked = SaveLoadManager::StateAsJson(); }},
       {"opening", 0, 0,
        [run](Driver& driver, Arguments) {
          run->fromOpening = true;

@@ -17,7 +17,7 @@ namespace {
 Text& AddYield(Node& parent, std::string name, std::string caption, ItemType item, Tone tone) {
   Node& card =
       theme::AsColumn(theme::Card(parent, std::move(name), tone, {440, 172}), {.padding = {.bottom = 12}});
-  theme::Label(card, "Caption").text = caption;
+  theme::Label(card, "Caption").text = std::move(caption);
   return *theme::Amount(card, "Amount", item, Style::Strong).text;
 }
 
