@@ -132,6 +132,9 @@ TEST_F(DailyFeaturesTest, OffersFollowTheParkAndStopAtTheDaysLimit) {
   shards.GetReward();
   EXPECT_THAT(rewards.at(0).rewardCollectionShards, ElementsAre(Pair(shards.subID, 5)));
   EXPECT_FALSE(Deadline::IsArmed(Const::TEvent_ADEvent));
+  // A new day brings them back, though the game was never closed.
+  Game().dailyNums.ResetNums();
+  EXPECT_TRUE(Deadline::IsArmed(Const::TEvent_ADEvent));
 }
 
 TEST_F(DailyFeaturesTest, TheRankRunsFromThePassMarkToTheStandardAndScalesTheReward) {

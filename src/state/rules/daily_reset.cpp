@@ -1,8 +1,10 @@
+#include "core/config/dbase.h"
 #include "core/const/deadlines.h"
 #include "core/log.h"
 #include "core/time/game_time.h"
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
+#include "state/rules/schedule.h"
 
 namespace orv {
 
@@ -25,6 +27,8 @@ void DailyNums::FirstTimeDateSet() {
 
 void DailyNums::ResetNums() {
   LogCyan("每日刷新");
+  // The offers stopped at the day's limit; a park left open over midnight gets them back.
+  const bool offersStopped = watchedADEventTimes >= DBase::SValue().adEventLimit;
   watchAdTimesToday = trainCount = famousVisitingTime = watchedADEventTimes = travelTimes = 0;
   claimPayBackItems.clear();
   trainInvite = {};
@@ -35,6 +39,7 @@ void DailyNums::ResetNums() {
   GameManager::Instance().SetDeadLine(Const::TEvent_DailyRefresh, next);
   GameManager::Instance().RefreshGacha();
   Game().progress.ChangeRedDotHint(WindowType::UISignIn);
+  if (offersStopped) Schedule::NextAdOffer();
 }
 
 }  // namespace orv
