@@ -20,45 +20,36 @@ int64_t Total(const OrderedMap<int, int>& counts) {
                          [](int64_t sum, const auto& entry) { return sum + entry.second; });
 }
 
-const char* KindOf(ItemType type) {
-  switch (type) {
-    case ItemType::Coin:
-      return "coins";
-    case ItemType::MHTicket:
-      return "tickets";
-    case ItemType::Heart:
-      return "hearts";
-    case ItemType::Wrench:
-      return "wrenches";
-    case ItemType::OhPoint:
-      return "luck";
-    case ItemType::WheelTicket:
-      return "wheel keys";
-    default:
-      return nullptr;
-  }
-}
+struct Currency {
+  ItemType type;
+  const char* kind;
+  int BaseInfo::*held;
+};
+// Luck counts the points in the machine too, which are the player's until its gauge is full.
+constexpr Currency kCurrencies[] = {
+    {ItemType::Coin, "coins", &BaseInfo::money},
+    {ItemType::MHTicket, "tickets", &BaseInfo::MHTicket},
+    {ItemType::Heart, "hearts", &BaseInfo::heart},
+    {ItemType::Wrench, "wrenches", &BaseInfo::wrench},
+    {ItemType::OhPoint, "luck", &BaseInfo::ohPoint},
+    {ItemType::WheelTicket, "wheel keys", &BaseInfo::wheelTicket},
+};
 
 }  // namespace
 
 Holdings HoldingsOf(const SavedData& saved) {
   const BaseInfo& base = saved.baseInfo;
   Holdings held;
-  held["coins"] = base.money;
-  held["tickets"] = base.MHTicket;
-  held["hearts"] = base.heart;
-  held["wrenches"] = base.wrench;
-  held["luck"] = int64_t{base.ohPoint} + saved.progress.currentOhPoint_VendorMachines;
-  held["wheel keys"] = base.wheelTicket;
+  for (const Currency& currency : kCurrencies) held[currency.kind] = base.*currency.held;
+  held["luck"] += saved.progress.currentOhPoint_VendorMachines;
   held["toys"] = Total(base.lootedMH);
   for (const auto& [series, house] : base.builtHouse)
     held["toys"] += std::ranges::count_if(house.shownMH, [](int toy) { return toy != 0; });
   held["badges"] = Total(base.lootedBadge);
   held["parts"] = Total(base.lootedBodyPart);
   for (const auto& [reward, followUp] : saved.progress.heldRewards) {
-    for (const auto& [type, count] : reward.rewardItems) {
-      if (const char* kind = KindOf(type)) held[kind] += count;
-    }
+    for (const Currency& currency : kCurrencies)
+      held[currency.kind] += ValueOrZero(reward.rewardItems, currency.type);
     held["toys"] += Total(reward.mhToy);
     held["badges"] += Total(reward.mhBadge);
     held["parts"] += Total(reward.bodyParts);
