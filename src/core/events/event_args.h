@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/fields.h"
-
 // The records that events carry. They hold no behaviour, and any of their actions may be empty.
 
 #include <memory>
@@ -9,6 +7,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "core/fields.h"
 
 #include "core/enums/item_type.h"
 #include "core/enums/park_enums.h"

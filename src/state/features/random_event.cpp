@@ -6,6 +6,7 @@
 #include "engine/base/dice.h"
 #include "state/game_data.h"
 #include "state/rules/items.h"
+#include "state/rules/rewards.h"
 
 namespace orv::RandomEvent {
 namespace {
@@ -61,7 +62,7 @@ Outcome Take(const Choice& choice) {
 }
 
 void Grant(const Items& reward, Vec2 from) {
-  if (reward.type != ItemType::Null) FunctionScript::ChangeItem(reward.type, reward.amount, from, kSource);
+  Rewards::Grant(AsBundle(reward), from);
 }
 
 CollectReward2Args AsBundle(const Items& reward) {

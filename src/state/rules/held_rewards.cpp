@@ -37,13 +37,12 @@ void Hold(SavedData& saved, const CollectReward2Args& bundle, HeldReward::Follow
 void OfferAgain() {
   std::vector<HeldReward>& held = Game().progress.heldRewards;
   if (held.empty()) return;
-  const HeldReward next = held.front();
+  HeldReward next = std::move(held.front());
   held.erase(held.begin());
   LogCyan("再次发放未领取的奖励：{0}", next.bundle.source);
   RunFollowUp(next.followUp);
-  CollectReward2Args bundle = next.bundle;
-  bundle.closeAct = [] { OfferAgain(); };
-  EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, bundle);
+  next.bundle.closeAct = [] { OfferAgain(); };
+  EventManager::OnSendEvent(EventCode::ShowCollectReward2PopOut, next.bundle);
 }
 
 }  // namespace orv::HeldRewards

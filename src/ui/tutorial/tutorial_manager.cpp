@@ -114,12 +114,7 @@ Routine TutorialManager::ExcuteStepCo(TutorialStep step) {
 
 void TutorialManager::PutOffSection() {
   LogCyan("新手教程{0}第{1}步的目标已不在画面上，本节稍后再开始", runningSection_, currentStep);
-  ++stepSerial_;
-  if (const Action stop = std::exchange(stopListening_, nullptr)) stop();
-  lifted_->PutBack();
-  hand->Hide();
-  mainWorldPack->SetActive(false);
-  mask->GetNode().SetActive(false);
+  ClearStep();
   EndSpotlight();
   ReleaseCamera();
   isWaiting_ = false;
