@@ -29,8 +29,12 @@ void LocalizedImg::PrepareLayout() {
   shown_ = img->sprite = english ? english : img->sprite;
 }
 
+std::string LocalizedImg::EnglishName(const Sprite& picture) {
+  return picture.name + "_en";
+}
+
 const Sprite* LocalizedImg::EnglishOf(const Sprite* picture) {
-  return picture ? FindSprite(picture->name + "_en") : nullptr;
+  return picture ? FindSprite(EnglishName(*picture)) : nullptr;
 }
 
 }  // namespace orv

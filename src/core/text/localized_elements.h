@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "core/config/game_config_data.h"
 #include "engine/scene/component.h"
@@ -43,7 +44,9 @@ class LocalizedImg : public Component {
   // The last step before the picture is measured and drawn, and one that a node not yet started takes too.
   void PrepareLayout() override;
 
-  // The picture of the same name with "_en" after it; null for none.
+  // The name of a picture's English version: its own with "_en" after it.
+  static std::string EnglishName(const Sprite& picture);
+  // That picture; null for none.
   static const Sprite* EnglishOf(const Sprite* picture);
 
  private:

@@ -45,7 +45,8 @@ Image& Prop(Node& parent, std::string name, std::string_view sprite, Vec2 at) {
 
 Image& Localized(Image& picture) {
   auto& localized = picture.GetNode().Add<LocalizedImg>();
-  const Sprite* english = picture.sprite ? RequireSprite(picture.sprite->name + "_en") : nullptr;
+  const Sprite* english =
+      picture.sprite ? RequireSprite(LocalizedImg::EnglishName(*picture.sprite)) : nullptr;
   localized.sprites = {{LanguageType::Chinese, picture.sprite}, {LanguageType::English, english}};
   localized.Initalization();
   return picture;
