@@ -1,15 +1,21 @@
 #include "tests/play/driver/driver.h"
 
+#include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <utility>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/platform/files.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/lifecycle.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/screen.h"
 #include "engine/scene/draw_scene.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/text.h"
+#include "tests/play/driver/inspection.h"
 
 namespace orv {
 namespace {
@@ -85,6 +91,22 @@ void Driver::Shot(const std::string& file) {
   offscreen_->Draw(list);
   offscreen_->SavePng(file);
   Log(Format("{}: {} quads in {} draw calls", file, list.Quads().size(), list.DrawCalls()));
+  if (!textsFile.empty()) RecordTexts(file);
+}
+
+// Sorted, so that a node moved within its window changes nothing.
+void Driver::RecordTexts(const std::string& shot) const {
+  std::vector<std::string> texts;
+  for (const Text* text : TheScene().Top().GetAllInChildren<Text>()) {
+    if (!IsShown(text->GetNode())) continue;
+    std::string shown = ShownText(text->GetNode());
+    if (!shown.empty()) texts.push_back(std::move(shown));
+  }
+  std::ranges::sort(texts);
+  std::ofstream out(textsFile, std::ios::app);
+  out << "== " << shot << '\n';
+  for (const std::string& text : texts) out << text << '\n';
+  if (!out) throw FileError("write", textsFile);
 }
 
 }  // namespace orv

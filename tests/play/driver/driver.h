@@ -61,9 +61,12 @@ class Driver {
   const DrivenGame& game;
   // How `leave` ends the game: in order, or by a pause, which saves, and a kill.
   bool leaveInOrder = false;
+  // When set, each shot also appends the texts then shown to this file, so that two builds can be compared.
+  std::string textsFile;
 
  private:
   void HonourRequest();
+  void RecordTexts(const std::string& shot) const;
 
   LaunchOptions options_;
   float notch_;

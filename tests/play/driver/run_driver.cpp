@@ -18,6 +18,7 @@ struct DriverOptions {
   std::string notch = "0";
   std::string from;
   std::string leave = "kill";
+  std::string texts;
   std::string script;
 
   std::optional<int> Parse(const std::vector<const char*>& words) {
@@ -27,6 +28,7 @@ struct DriverOptions {
                                {"--notch", "Pixels that a notch hides at the top", &notch},
                                {"--from", "A data folder to play on a fresh copy of", &from},
                                {"--leave", "How `leave` closes the game: kill or quit", &leave},
+                               {"--texts", "A file to which each shot appends the texts shown", &texts},
                                {"script", "File of commands; standard input without one", &script}});
   }
 
@@ -78,6 +80,7 @@ void Play(std::istream& script, const DriverOptions& options, const DrivenGame& 
   if (options.leave != "kill" && options.leave != "quit")
     throw std::runtime_error("--leave takes kill or quit");
   driver.leaveInOrder = options.leave == "quit";
+  driver.textsFile = options.texts;
   driver.Start();
   std::string line;
   for (int number = 1; driver.Running() && std::getline(script, line); ++number) {
