@@ -30,7 +30,7 @@ void UITimedBuilding_PopOut::Build(Node& root) {
 void UITimedBuilding_PopOut::ShowContent(int type) {
   info = &DBase::allTimedBuildings()[type];
   houseImg->sprite = Park().timedBuildings.at(type)->houseSprite->sprite;
-  nameTxt->text = info->name;
+  nameTxt->text = AllExtension::ToLocal(info->name);
   funcTxt->text = AllExtension::ToLocal(info->functionDes);
   durationTxt->text = FunctionScript::PrintTime(TimeSpan::FromSeconds(info->buildTime), true, true);
   ShowPrice(TimedBuildings::Price(*info));

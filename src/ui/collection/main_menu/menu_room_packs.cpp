@@ -67,7 +67,7 @@ void UIMainMenu_RoomPack_RoomBuild::ShowPanel(int series) {
   purchaseBtn->interactable = true;
   ClearRedDot(series);
   rewardStarsTxt->text = AllExtension::ToText(info.starReward);
-  titleTxt->text = DBase::allMHStories()[series].name;
+  titleTxt->text = AllExtension::ToLocal(DBase::allMHStories()[series].name);
   houseImg_->sprite = ResourceManager::LoadSprite(LoadedResourceType::HouseInWorld, info.exterior);
 }
 
