@@ -38,7 +38,8 @@ void UITimedBuilding_PopOut::ShowContent(int type) {
   const TimedBuildingInfo* needed = TimedBuildings::MissingPrerequisite(*info);
   purchaseBtn->interactable = !needed;
   hintText->GetNode().SetActive(needed);
-  if (needed) hintText->text = Format(AllExtension::ToLocal("需要{0}才能建造"), needed->name);
+  if (needed)
+    hintText->text = Format(AllExtension::ToLocal("需要{0}才能建造"), AllExtension::ToLocal(needed->name));
 }
 
 void UITimedBuilding_PopOut::OnClickBuyBtn() {
