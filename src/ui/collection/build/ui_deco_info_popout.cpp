@@ -65,7 +65,8 @@ void UIDecoInfo_Popout::ShowProduct() {
 void UIDecoInfo_Popout::ShowOffer() {
   const DecorationInfo* built = Construction::BuiltDecoLevel(decoType);
   const bool atMax = built == currentlevelInfo;
-  levelStr = atMax ? AllExtension::ToLocal(" (满级)") : Format(" Lv:{0}", built ? built->level : 0);
+  levelStr = atMax ? AllExtension::ToLocal(" (满级)")
+                   : Format(AllExtension::ToLocal(" Lv:{0}"), built ? built->level : 0);
   purchaseBtn->label->text = AllExtension::ToLocal(built ? "升级" : "建造");
   purchaseBtn->interactable = !atMax;
   ShowPrice(Construction::Price(*currentlevelInfo));

@@ -120,7 +120,7 @@ void UIMainMenu_RoomPack_RoomAcc::ShowPanel(int series) {
   nextLevelRoomInfo =
       lvl < Construction::kLastPaidHouseLevel && lvl + 1 < std::ssize(rows) ? rows[lvl + 1] : nullptr;
   levelUpBtn->GetNode().SetActive(nextLevelRoomInfo != nullptr);
-  lvlTxt->text = Format("LV: {0}", lvl);
+  lvlTxt->text = Format(AllExtension::ToLocal("LV: {0}"), lvl);
   UpdateRoomAcc(lvl);
   UpdateShownMH();
   ClearRedDot(series);
