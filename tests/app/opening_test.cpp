@@ -62,6 +62,18 @@ TEST_F(Opening, TheParkWaitsForTheAgeNote) {
   EXPECT_TRUE(Manager().inMainScene);
 }
 
+// The translation table is read before the opening is built, and the rest of the tables after the splash.
+TEST_F(Opening, SpeaksEnglishFromItsFirstFrame) {
+  GameRoot::StartInOpeningScene({.lang = "en"});
+  const auto shown = [](const char* path) {
+    return TheScene().Find(path, Search::HiddenToo)->Get<Text>()->text;
+  };
+  EXPECT_EQ(shown("StartScene/Splash_Studio/Mark/Text"), "Little surprises in every box");
+  EXPECT_EQ(shown("StartScene/AgeNoteBtn/Legend/Text"), "Age 8+");
+  EXPECT_EQ(shown("StartScene/NoteDetial/Panel/CloseBtn/Legend/Text"), "Got it");
+  EXPECT_FALSE(Manager().isInit);
+}
+
 TEST_F(Opening, ABadSaveIsNamedOnScreenAndEndsTheProgramAsAFailure) {
   const std::string path = DataPath("Save.json");
   ReplaceFile(path, "junk");
@@ -83,7 +95,7 @@ TEST_F(Opening, AMissingTableIsNamedOnScreenEvenWithoutPictures) {
   std::filesystem::create_directory_symlink(DefaultPackagedFolder() + "/fonts", PackagedPath("fonts"));
   GameRoot::StartInOpeningScene({});
   Pass(3);
-  EXPECT_THAT(FailureShown(), HasSubstr("Task_data.bytes"));
+  EXPECT_THAT(FailureShown(), HasSubstr("Localization_data.bytes"));
 }
 
 }  // namespace
