@@ -86,6 +86,15 @@ TEST_F(Opening, ABadSaveIsNamedOnScreenAndEndsTheProgramAsAFailure) {
   EXPECT_EQ(ReadFile(path), "junk");
 }
 
+TEST_F(Opening, AFailureSpeaksThePlayersLanguage) {
+  ReplaceFile(DataPath("Save.json"), "junk");
+  GameRoot::StartInOpeningScene({.lang = "en"});
+  Pass(3);
+  const auto shown = [](const char* path) { return TheScene().Find(path)->Get<Text>()->text; };
+  EXPECT_EQ(shown("StartupFailure/Sheet/Panel/Title"), "The game cannot start");
+  EXPECT_THAT(shown("StartupFailure/Sheet/Panel/QuitBtn/Text"), testing::MatchesRegex("Quit \\([0-9]+\\)"));
+}
+
 TEST_F(Opening, AMissingTableIsNamedOnScreenEvenWithoutPictures) {
   const TemporaryFolder packaged;
   for (const std::string file : {"profiles/release.json", "blocked_words.txt"}) {
