@@ -4,6 +4,7 @@
 #include "app/opening/opening_view.h"
 #include "app/opening/start_scene.h"
 #include "app/startup_failure.h"
+#include "core/config/dbase.h"
 #include "core/config/profile_loader.h"
 #include "core/services/house_ads.h"
 #include "core/services/local_reports.h"
@@ -24,6 +25,8 @@ void ProvideServices(const LaunchOptions& options) {
 }
 
 void BuildOpeningScene(Node& root) {
+  // The opening's texts are translated as they are built, before the game loads the other tables.
+  DBase::InitTranslations();
   Node& screen = root.AddChild("StartScene");
   auto& controller = screen.Add<StartScene>();
   BuildOpeningView(screen, controller);

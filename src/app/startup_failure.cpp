@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/plain_parts.h"
+#include "core/helpers/text_helpers.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/motion/tween.h"
@@ -19,6 +20,8 @@ constexpr Color kBackdrop = Color::Hex(0xBFE6F5);
 // Long enough to read; an unattended start must still end.
 constexpr float kSecondsOnScreen = 20;
 
+using AllExtension::ToLocal;
+
 void Quit() {
   Service<Lifecycle>().request = Lifecycle::Request::Quit;
 }
@@ -34,15 +37,17 @@ void ShowStartupFailure(const std::string& cause) {
   Node& sheet = plain::Sheet(screen, "Sheet", kBackdrop);
   plain::Panel(sheet, "Guide", "UI/guide", {375, 400}).At(0, 545);
   Node& panel = plain::Panel(sheet, "Panel", "UI/frame", {980, 1000}).At(0, -120);
-  plain::Label(panel, "Title", "游戏无法启动", 72, {800, 110}).GetNode().At(0, 340);
-  plain::Label(panel, "Advice", "下面的文件无法读取，存档没有被改动。\n请修复它之后再试一次。", 40,
+  plain::Label(panel, "Title", ToLocal("游戏无法启动"), 72, {800, 110}).GetNode().At(0, 340);
+  plain::Label(panel, "Advice", ToLocal("下面的文件无法读取，存档没有被改动。\n请修复它之后再试一次。"), 40,
                {820, 140})
       .GetNode()
       .At(0, 200);
   plain::Label(plain::Panel(panel, "Well", "UI/panel", {820, 300}).At(0, -50), "Cause", cause, 34,
                {760, 260});
-  Text& button = plain::PushButton(panel, "QuitBtn", "退出", {0, -320}, Quit);
-  const auto showSeconds = [&button](float left) { button.text = Format("退出 ({})", CeilToInt(left)); };
+  Text& button = plain::PushButton(panel, "QuitBtn", ToLocal("退出"), {0, -320}, Quit);
+  const auto showSeconds = [&button](float left) {
+    button.text = Format(ToLocal("退出 ({0})"), CeilToInt(left));
+  };
   tween::Value(button, kSecondsOnScreen, 0, kSecondsOnScreen, showSeconds)
       .SetEase(Ease::Linear)
       .OnComplete(Quit);

@@ -62,6 +62,18 @@ TEST_F(Opening, TheParkWaitsForTheAgeNote) {
   EXPECT_TRUE(Manager().inMainScene);
 }
 
+// The translation table is read before the opening is built, and the rest of the tables after the splash.
+TEST_F(Opening, SpeaksEnglishFromItsFirstFrame) {
+  GameRoot::StartInOpeningScene({.lang = "en"});
+  const auto shown = [](const char* path) {
+    return TheScene().Find(path, Search::HiddenToo)->Get<Text>()->text;
+  };
+  EXPECT_EQ(shown("StartScene/Splash_Studio/Mark/Text"), "Little surprises in every box");
+  EXPECT_EQ(shown("StartScene/AgeNoteBtn/Legend/Text"), "Age 8+");
+  EXPECT_EQ(shown("StartScene/NoteDetial/Panel/CloseBtn/Legend/Text"), "Got it");
+  EXPECT_FALSE(Manager().isInit);
+}
+
 TEST_F(Opening, ABadSaveIsNamedOnScreenAndEndsTheProgramAsAFailure) {
   const std::string path = DataPath("Save.json");
   ReplaceFile(path, "junk");
@@ -74,6 +86,15 @@ TEST_F(Opening, ABadSaveIsNamedOnScreenAndEndsTheProgramAsAFailure) {
   EXPECT_EQ(ReadFile(path), "junk");
 }
 
+TEST_F(Opening, AFailureSpeaksThePlayersLanguage) {
+  ReplaceFile(DataPath("Save.json"), "junk");
+  GameRoot::StartInOpeningScene({.lang = "en"});
+  Pass(3);
+  const auto shown = [](const char* path) { return TheScene().Find(path)->Get<Text>()->text; };
+  EXPECT_EQ(shown("StartupFailure/Sheet/Panel/Title"), "The game cannot start");
+  EXPECT_THAT(shown("StartupFailure/Sheet/Panel/QuitBtn/Text"), testing::MatchesRegex("Quit \\([0-9]+\\)"));
+}
+
 TEST_F(Opening, AMissingTableIsNamedOnScreenEvenWithoutPictures) {
   const TemporaryFolder packaged;
   for (const std::string file : {"profiles/release.json", "blocked_words.txt"}) {
@@ -83,7 +104,7 @@ TEST_F(Opening, AMissingTableIsNamedOnScreenEvenWithoutPictures) {
   std::filesystem::create_directory_symlink(DefaultPackagedFolder() + "/fonts", PackagedPath("fonts"));
   GameRoot::StartInOpeningScene({});
   Pass(3);
-  EXPECT_THAT(FailureShown(), HasSubstr("Task_data.bytes"));
+  EXPECT_THAT(FailureShown(), HasSubstr("Localization_data.bytes"));
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 // Every picture the tables name is among the baked ones, so that no window or park object shows a hole.
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
 #include "core/resources/resource_manager.h"
 #include "engine/render/sprite.h"
 #include "tests/content/content_check.h"
@@ -79,6 +85,33 @@ TEST_F(Pictures, EveryNameInTheTablesHasItsPicture) {
   }
   for (const auto& [id, bubble] : allOhManBubbles()) {
     if (bubble.type != kChatBubble) ExpectPicture(Icon, bubble.resourceName);
+  }
+}
+
+// A series' box and title have its English name painted on their English versions, and a player who reads it
+// there looks for the same name in the windows. The drawings are read from their sources, as the baked
+// pictures keep no words.
+TEST_F(Pictures, ASeriesPaintsTheEnglishNameThatTheTablesGiveIt) {
+  const std::regex cover(R"(<apply template="series-cover"[^>]*>)");
+  const std::regex chinese(R"re(\bname="([^"]*)")re"), english(R"re(\benglish="([^"]*)")re");
+  std::map<std::string, std::string> painted;  // by the Chinese name
+  for (const auto& folder : std::filesystem::directory_iterator("assets/pictures/series")) {
+    std::ifstream file(folder.path() / "toys.svg");
+    std::stringstream source;
+    source << file.rdbuf();
+    const std::string text = source.str();
+    for (std::sregex_iterator apply(text.begin(), text.end(), cover), end; apply != end; ++apply) {
+      const std::string tag = apply->str();
+      std::smatch name, words;
+      ASSERT_TRUE(std::regex_search(tag, name, chinese) && std::regex_search(tag, words, english)) << tag;
+      painted[name[1]] = words[1];
+    }
+  }
+  EXPECT_EQ(painted.size(), allMHStories().size());
+  for (const auto& [id, series] : allMHStories()) {
+    const LocalizationInfo* const* row = allLocalization_Chinese().Find(series.name);
+    ASSERT_TRUE(row) << series.name << " has no translation";
+    EXPECT_EQ(painted[series.name], (*row)->englishValue) << series.name;
   }
 }
 

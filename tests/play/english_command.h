@@ -4,8 +4,8 @@
 
 namespace orv {
 
-// `english [PATH]`: fails when a shown text of the interface, below PATH or anywhere, holds Chinese that is
-// not a name, a story or a dialogue of the tables.
+// `english [PATH]`: fails when a shown text, in a window or in the park, below PATH or anywhere, holds
+// Chinese. Only what the player typed may: the fields being typed in and the names given to assembled toys.
 Command EnglishCommand();
 
 }  // namespace orv

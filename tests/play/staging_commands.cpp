@@ -6,10 +6,13 @@
 #include "core/config/game_config_data.h"
 #include "core/helpers/containers.h"
 #include "engine/platform/lifecycle.h"
+#include "engine/scene/scene.h"
 #include "state/rules/items.h"
 #include "state/rules/screen_buttons.h"
+#include "tests/play/driver/inspection.h"
 #include "tests/play/follow_command.h"
 #include "tests/support/finished_game.h"
+#include "ui/collection/vending/select_mode_window.h"
 #include "ui/tutorial/tutorial_script.h"
 
 namespace orv {
@@ -48,6 +51,14 @@ void Reward(Driver&, Arguments arguments) {
   OnSendEvent(EventCode::ShowCollectReward2PopOut, bundle);
 }
 
+// Nothing in the machine leads to its panel of draw modes yet, so it is raised from the open machine.
+void ShowDrawModes() {
+  auto* panel = TheScene().Top().GetInChildren<UIVendorMachine_SelectModeWindow>(Search::HiddenToo);
+  if (!panel || !IsShown(*panel->GetNode().Parent()))
+    throw std::runtime_error("the vending machine is not open");
+  panel->ShowPanel(0);
+}
+
 void Show(Driver&, Arguments arguments) {
   const std::string &what = arguments[0], &text = arguments[1];
   if (what == "message") return OnSendEvent(EventCode::ShowWarningContent, text);
@@ -59,6 +70,7 @@ void Show(Driver&, Arguments arguments) {
   if (what == "box") return OnSendEvent(EventCode::ShowOpenBoxPopOut, {.boxIds = {Whole(arguments, 1)}});
   if (what == "contract") return OnSendEvent(EventCode::ShowContractPopOut, text == "first");
   if (what == "pop-out" && text == "trait") return OnSendEvent(EventCode::ShowTraitInfoPopOut);
+  if (what == "pop-out" && text == "draw-mode") return ShowDrawModes();
   throw std::runtime_error("expected message, dialog, hint, progress, help, toy, box, contract or pop-out");
 }
 

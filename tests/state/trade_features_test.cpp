@@ -147,5 +147,26 @@ TEST_F(TradeFeaturesTest, OnlyABuyerThatTheSlotHoldsPays) {
   EXPECT_EQ(rewards[0].rewardItems, buyer.items);
 }
 
+// A buyer's name is saved as it was drawn, in Chinese, and shown with its two halves translated apart.
+TEST(BuyerName, ShowsItsTwoHalvesTranslatedApart) {
+  Engine engine;
+  Tables& tables = Service<Tables>();
+  tables.sValue.buyerPrefix = {"爱笑的", "路过的"};
+  int id = 0;
+  for (const auto& [chinese, english] :
+       {std::pair("爱笑的", "Cheerful"), {"面包师", "Baker"}, {"{0}{1}", "{0} {1}"}})
+    tables.Add(LocalizationInfo{.id = ++id, .chineseValue = chinese, .englishValue = english});
+  BuyerStruct buyer;
+  const auto shown = [&buyer](std::string name) {
+    buyer.name = std::move(name);
+    return buyer.ShownName();
+  };
+  EXPECT_EQ(shown("爱笑的面包师"), "爱笑的面包师");
+  GameConfig().languageType = LanguageType::English;
+  EXPECT_EQ(shown("爱笑的面包师"), "Cheerful Baker");
+  EXPECT_EQ(shown("路过的面包师"), "路过的 Baker");
+  EXPECT_EQ(shown("面包师"), "Baker");
+}
+
 }  // namespace
 }  // namespace orv

@@ -1,11 +1,14 @@
+#include "core/config/dbase.h"
 #include "core/config/game_config_data.h"
 #include "core/const/messages.h"
 #include "core/helpers/text_helpers.h"
+#include "core/resources/resource_manager.h"
 #include "core/text/localized_elements.h"
 #include "engine/base/format.h"
 #include "engine/scene/canvas.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "state/rules/item_sprites.h"
 #include "state/rules/screen_buttons.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/framework/animation/animation_base.h"
@@ -275,6 +278,26 @@ TEST_F(FrameworkTest, APictureWithWordsFollowsTheLanguage) {
     Pass(kFrame);
     EXPECT_EQ(Shown("Stage/ChineseOnly"), language == LanguageType::Chinese);
     stage.Destroy();
+  }
+  GameConfig().languageType = LanguageType::Chinese;
+}
+
+// A picture loaded by name comes in the language, whatever image shows it: a series' title, and its box as a
+// window's picture or as an item's icon. Its lid, which has no words, is the same in both.
+TEST_F(FrameworkTest, APictureLoadedByNameComesInTheLanguage) {
+  using enum LoadedResourceType;
+  const auto& [id, series] = *DBase::allMHStories().begin();
+  for (const LanguageType language : {LanguageType::Chinese, LanguageType::English}) {
+    GameConfig().languageType = language;
+    const std::string_view suffix = language == LanguageType::English ? "_en" : "";
+    for (const auto& [kind, name] :
+         {std::pair(TitleImg, series.name), {mhBox, series.name}, {mhBox, series.name + "_open"}})
+      EXPECT_EQ(ResourceManager::LoadSprite(kind, name)->name,
+                Format("{0}/{1}{2}", ResourceManager::resourcePath.At(kind), name, suffix));
+    EXPECT_EQ(FunctionScript::GetItemIconByType(ItemType::MHBox, id)->name,
+              Format("MHBoxes/{0}{1}", series.name, suffix));
+    EXPECT_EQ(ResourceManager::LoadSprite(mhBox, series.name + "_lid")->name,
+              Format("MHBoxes/{0}_lid", series.name));
   }
   GameConfig().languageType = LanguageType::Chinese;
 }

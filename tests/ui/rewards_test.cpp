@@ -43,6 +43,20 @@ TEST_F(RewardsTest, ASecondBundleGrantsTheFirstWithoutTellingTheTutorial) {
   EXPECT_TRUE(Manager().popWindows.empty());
 }
 
+// Chinese calls a toy won a blind box; English keeps that word for the boxes, and names the toy.
+TEST_F(RewardsTest, AToyWonIsNamedInEnglish) {
+  constexpr char kName[] = "UICollectReward2_PopOut/BG/Board/Panel/Items/Content/Reward0/Frame/Name";
+  for (const auto& [language, shown] :
+       {std::pair(LanguageType::Chinese, "盲盒"), {LanguageType::English, "Minty Tea"}}) {
+    GameConfig().languageType = language;
+    OnSendEvent(EventCode::ShowCollectReward2PopOut, {.mhToy = {{103, 1}}});
+    EXPECT_EQ(TextAt(kName), shown);
+    Pass(0.6f);
+    Tap(kClose);
+  }
+  GameConfig().languageType = LanguageType::Chinese;
+}
+
 TEST_F(RewardsTest, QuittingGrantsTheBundleUnlessTheTutorialOffersItAgain) {
   CollectReward2Args bundle = Wrenches(3);
   for (const bool offeredAgain : {false, true}) {

@@ -1,3 +1,4 @@
+#include "core/config/dbase.h"
 #include "core/const/deadlines.h"
 #include "core/helpers/containers.h"
 #include "engine/base/format.h"
@@ -23,8 +24,12 @@ class TutorialTest : public UITest {
     Enter();
   }
 
-  void Read() {
+  void WaitForTheWholeDialogue() {
     for (int i = 0; i < 100 && !Shown("UIDialog_PopOut/Stage/Box/More"); ++i) Pass(0.1f);
+  }
+
+  void Read() {
+    WaitForTheWholeDialogue();
     Tap("UIDialog_PopOut");
   }
 
@@ -53,6 +58,26 @@ TEST_F(TutorialTest, SwitchedOffItOnlyShowsDialogues) {
   EXPECT_FALSE(Shown("UIDialog_PopOut") || Shown("TutorialMask"));
   Manager().tutorialManager->StartADialog("你好", {});
   EXPECT_TRUE(Shown("UIDialog_PopOut"));
+}
+
+// The tour's lines and the unlock hints are written in Chinese, and spoken in the player's language.
+TEST_F(TutorialTest, TheGuideSpeaksThePlayersLanguage) {
+  const std::string hint = DBase::allUnlockConditions()[2].des;
+  for (const auto& [language, farewell, heart] :
+       {std::tuple(LanguageType::Chinese,
+                   "玩家大人，Orvessa就完全交托给您啦，我相信您可以把Orvessa变成所有欧仔们的圣地，加油！",
+                   hint),
+        {LanguageType::English,
+         "Orvessa is all yours now, dear Owner. I know you'll make it everyone's favourite place. Go for it!",
+         "Each box gives a heart. Save enough, and a new series comes to the park!"}}) {
+    profile.languageType = language;
+    ResumeAt(56);
+    WaitForTheWholeDialogue();
+    EXPECT_EQ(TextAt("UIDialog_PopOut/Stage/Box/Sheet/Dialog"), farewell);
+    Tutorial().StartADialog(hint, {});
+    WaitForTheWholeDialogue();
+    EXPECT_EQ(TextAt("UIDialog_PopOut/Stage/Box/Sheet/Dialog"), heart);
+  }
 }
 
 TEST_F(TutorialTest, WhatThePlayerHasDoneIsNotTaught) {

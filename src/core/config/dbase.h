@@ -16,6 +16,8 @@ using RegistryBuilder = void (*)(std::string& fileString);
 
 // Loads the packaged data files. Throws TableError, naming the file and the cause.
 void Init(std::initializer_list<RegistryBuilder> registryBuilders = {});
+// Loads the translation table alone, for the screens shown before the rest; Init keeps it.
+void InitTranslations();
 
 const KeyedView<TaskInfo>& AllTasks();
 const GroupedView<TaskInfo>& AllTasksByLvls();              // by lv, sorted by order

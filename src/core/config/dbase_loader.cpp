@@ -140,6 +140,7 @@ void LoadRateCondition(std::string& fileString) {
 }
 
 void LoadLocalization(std::string& fileString) {
+  if (!allLocalizations().empty()) return;
   Load<AllLocalizationStruct>(fileString, Const::LocalizationFileData, "一共{0}种localization信息",
                               allLocalizations());
 }
@@ -177,6 +178,12 @@ void Init(std::initializer_list<RegistryBuilder> registryBuilders) {
   for (const auto load : kLoaders) load(fileString);
   for (const RegistryBuilder build : registryBuilders) build(fileString);
   Service<Tables>().sValue = SerilizationTool::BinaryDeSerilize<orv::SValue>(Const::SValueFileName);
+  Log(fileString);
+}
+
+void InitTranslations() {
+  std::string fileString;
+  LoadLocalization(fileString);
   Log(fileString);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/log.h"
+#include "core/text/localized_elements.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/engine.h"
 #include "engine/motion/routine.h"
@@ -23,7 +24,9 @@ std::string Join(std::string_view path, std::string_view fileName) {
 template <class T>
 const T* Find(const std::string& path) {
   if constexpr (std::is_same_v<T, Sprite>) {
-    return FindSprite(path);
+    // A picture loaded by name lands on images of every kind (a series' box is an item's icon too), so its
+    // language is chosen here rather than by each image.
+    return LocalizedImg::InLanguage(FindSprite(path));
   } else if constexpr (std::is_same_v<T, AudioClip>) {
     return FindClip(path);
   } else {

@@ -4,13 +4,10 @@
 #include "core/config/game_config_data.h"
 
 namespace orv::LocalizationManager {
-namespace {
 
 bool InChinese() {
   return GameConfig().languageType == LanguageType::Chinese;
 }
-
-}  // namespace
 
 std::string GetLocalizedValue(int key) {
   const LocalizationInfo* row = DBase::allLocalizations().Find(key);

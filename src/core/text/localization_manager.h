@@ -11,6 +11,8 @@ namespace LocalizationManager {
 
 inline constexpr char missingTextString[] = "Not Found";
 
+bool InChinese();
+
 // An unknown id gives its number followed by the missing text.
 std::string GetLocalizedValue(int key);
 // In Chinese, the text itself. In English, spaces are dropped before the look-up, and stay dropped on a miss.

@@ -24,9 +24,8 @@ void LocalizedImg::Initalization() {
 
 void LocalizedImg::PrepareLayout() {
   Image* img = GetNode().Get<Image>();
-  if (GameConfig().languageType == LanguageType::Chinese || !img || img->sprite == shown_) return;
-  const Sprite* english = EnglishOf(img->sprite);
-  shown_ = img->sprite = english ? english : img->sprite;
+  if (!img || img->sprite == shown_) return;
+  shown_ = img->sprite = InLanguage(img->sprite);
 }
 
 std::string LocalizedImg::EnglishName(const Sprite& picture) {
@@ -35,6 +34,12 @@ std::string LocalizedImg::EnglishName(const Sprite& picture) {
 
 const Sprite* LocalizedImg::EnglishOf(const Sprite* picture) {
   return picture ? FindSprite(EnglishName(*picture)) : nullptr;
+}
+
+const Sprite* LocalizedImg::InLanguage(const Sprite* picture) {
+  if (GameConfig().languageType == LanguageType::Chinese) return picture;
+  const Sprite* english = EnglishOf(picture);
+  return english ? english : picture;
 }
 
 }  // namespace orv

@@ -48,6 +48,8 @@ class LocalizedImg : public Component {
   static std::string EnglishName(const Sprite& picture);
   // That picture; null for none.
   static const Sprite* EnglishOf(const Sprite* picture);
+  // The picture that the profile's language shows: in English its English version, if it has one.
+  static const Sprite* InLanguage(const Sprite* picture);
 
  private:
   bool localized_ = false;

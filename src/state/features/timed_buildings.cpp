@@ -62,8 +62,9 @@ void TimedBuildings::FinishWork(int buildingIndex) {
   if (buildingIndex == kStaffHouse) Game().progress.UnlockWindow(WindowType::OhManWindow);
   if (buildingIndex == kFamousHouse) Deadline::ArmIn(Const::TEvent_FamousEvent, {});
   Event(Event_Finish_TimeBuiding, {{Property_id, buildingIndex}});
-  EventManager::OnSendEvent(EventCode::TopHintMsg_UI, Format(AllExtension::ToLocal("{0}建造完成"),
-                                                             DBase::allTimedBuildings()[buildingIndex].name));
+  EventManager::OnSendEvent(EventCode::TopHintMsg_UI,
+                            Format(AllExtension::ToLocal("{0}建造完成"),
+                                   AllExtension::ToLocal(DBase::allTimedBuildings()[buildingIndex].name)));
 }
 
 void TimedBuildings::Hurry(int buildingIndex) {

@@ -58,6 +58,8 @@ struct BuyerStruct {
   BuyerStruct() = default;
   // Draws a name and a bid for a toy of this quality.
   BuyerStruct(int toyQuality, bool highLevel);
+  // The name in the player's language, its two halves translated apart.
+  std::string ShownName() const;
 
   std::string name;
   int level = 0;

@@ -3,6 +3,8 @@
 #include "core/config/dbase.h"
 #include "core/helpers/containers.h"
 #include "core/helpers/random_picks.h"
+#include "core/helpers/text_helpers.h"
+#include "engine/base/format.h"
 #include "state/game_manager.h"
 #include "state/rules/pickers.h"
 
@@ -10,6 +12,7 @@ namespace orv {
 namespace {
 
 using AllExtension::GetRandom;
+using AllExtension::ToLocal;
 
 constexpr int kBadgesABox = 3;
 constexpr int kSeriesOnShow = 4;
@@ -114,6 +117,15 @@ BuyerStruct::BuyerStruct(int toyQuality, bool highLevel) {
     collectionType = FunctionScript::PickAvailableCollection();
     collectionNumber = scaled(bid.funcItemShards);
   }
+}
+
+std::string BuyerStruct::ShownName() const {
+  for (const std::string& prefix : DBase::SValue().buyerPrefix) {
+    if (name.starts_with(prefix))
+      return Format(ToLocal("{0}{1}"), ToLocal(prefix),
+                    ToLocal(std::string_view(name).substr(prefix.size())));
+  }
+  return ToLocal(name);
 }
 
 const BuyerStruct& BidStruct::GenerateABuyer(int mhQuality, bool highLevel) {

@@ -5,6 +5,7 @@
 #include "core/config/dbase.h"
 #include "core/const/deadlines.h"
 #include "core/helpers/containers.h"
+#include "core/helpers/text_helpers.h"
 #include "core/log.h"
 #include "core/services/user_analytics_system.h"
 #include "engine/scene/scene.h"
@@ -67,8 +68,9 @@ void TutorialManager::TryExcuteTutorialStep(int index, int stepSection) {
   if (currentStep == sections_[runningSection_].tutorialStepCallBack.at(index)) ExcuteTutorialStep();
 }
 
+// The tour's lines and the unlock hints are written in Chinese; the pop-out shows what it is given.
 void TutorialManager::StartADialog(const std::string& content, Action finalAct) {
-  SendEvent(EventCode::ShowDialogPopOut, {content, std::move(finalAct)});
+  SendEvent(EventCode::ShowDialogPopOut, {AllExtension::ToLocal(content), std::move(finalAct)});
 }
 
 const TutorialStep& TutorialManager::Step() const {

@@ -20,8 +20,8 @@ namespace {
 constexpr Stir kToyAtRest{.period = 2.4f, .sway = 0.025f, .breath = 0.02f};
 constexpr float kCameraSeconds = 0.4f, kSmokeSeconds = 0.2f, kGrowSeconds = 0.5f;
 
-const std::string& SeriesName(int series) {
-  return DBase::allMHStories()[series].name;
+std::string SeriesName(int series) {
+  return AllExtension::ToLocal(DBase::allMHStories()[series].name);
 }
 
 }  // namespace
@@ -76,7 +76,8 @@ void HouseBase::SetHouse() {
   houseSprite->sprite = ResourceManager::LoadSprite(LoadedResourceType::HouseInWorld, room.exterior);
   houseSprite->GetNode().SetActive(true);
   site_->SetActive(false);
-  nameFrame->SetText(Format("{0}收藏屋 Lv.{1}", SeriesName(mhTypeID), house.houseRoomLvl));
+  nameFrame->SetText(Format("{0} Lv.{1}", Format(AllExtension::ToLocal("{0}收藏屋"), SeriesName(mhTypeID)),
+                            house.houseRoomLvl));
   nameFrame->GetNode().SetActive(true);
   houseCollider->SetEnabled(true);
   baseCollider->SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
+#include "core/helpers/text_helpers.h"
 #include "core/time/game_time.h"
 #include "engine/motion/particles.h"
 #include "state/features/timed_buildings.h"
@@ -36,7 +37,7 @@ void TimedBuilding::Build(const LayoutEntry& layout) {
   SortAt(AddPoint(*scaffold_, "Smoke", layout["smokeAt"]).Add<Particles>(BuildingDust()), node, kSmokeOffset);
 
   nameFrame = &NameLabel::AddName(node, layout["nameAt"]);
-  nameFrame->SetText(DBase::allTimedBuildings()[buildingIndex].name);
+  nameFrame->SetText(AllExtension::ToLocal(DBase::allTimedBuildings()[buildingIndex].name));
   buildTimerPack = &NameLabel::AddTimer(node, layout["timerAt"]);
   baseCollider = &AddCollider(node, layout["plotCollider"]);
   houseCollider = &AddCollider(node, layout["houseCollider"]);

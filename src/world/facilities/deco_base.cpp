@@ -80,7 +80,7 @@ std::string DecoBase::LockHint() const {
   if (decoType == WorldManager::kTreesType) return AllExtension::ToLocal("完成一定的任务解锁");
   const std::string& previous = DBase::AllDecosByType()[decoType - 1].front()->typename_;
   return Format(AllExtension::ToLocal("建造设施{0}才能解锁"),
-                AllExtension::WrapColorDeco(previous, kHintColor));
+                AllExtension::WrapColorDeco(AllExtension::ToLocal(previous), kHintColor));
 }
 
 void DecoBase::UponClickOnDecos() {

@@ -3,6 +3,7 @@
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
 #include "core/helpers/random_picks.h"
+#include "core/helpers/text_helpers.h"
 #include "core/services/user_analytics_system.h"
 #include "engine/input/collider.h"
 #include "engine/scene/camera.h"
@@ -68,7 +69,8 @@ void OhManBase::ShowBubble() {
   info = &FunctionScript::PickAvailableOhManBubble(Park().ohManManager->bubbleOhManTypes);
   CountBubble(info->type, 1);
   if (info->type == kChatBubble) {
-    bubblePt->ShowChat(AllExtension::GetRandom(DBase::allOhManBubblesByTypes()[kChatBubble])->des);
+    bubblePt->ShowChat(
+        AllExtension::ToLocal(AllExtension::GetRandom(DBase::allOhManBubblesByTypes()[kChatBubble])->des));
   } else {
     bubblePt->ShowIcon(ResourceManager::LoadSprite(LoadedResourceType::Icon, info->resourceName));
   }

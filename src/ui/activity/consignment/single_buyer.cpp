@@ -54,7 +54,7 @@ void UIBuyAndSell_SingleBuyer::Show(const BuyerStruct& buyer) {
   cg->alpha = 0;
   tween::Fade(*cg, 1, kFadeSeconds);
   m_Buyer = buyer;
-  charName->text = buyer.name;
+  charName->text = buyer.ShownName();
   portrait_->SetSprite(PortraitOf(buyer.name));
   ShowBid();
 }

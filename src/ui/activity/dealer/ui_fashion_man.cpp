@@ -89,8 +89,8 @@ void UIFashionMan::ShowTimer(DateTime now) {
   if (Deadline::DueAt(Const::TEvent_RefreshFashionMan) != fashionLeaveTime) return CloseWindow();
   priceTxt->SetAffordable(gd->Money() >= price);
   if (!fashionLeaveTime) return;
-  timerHint->text = ToLocal("潮玩达人在") + FunctionScript::PrintTime(*fashionLeaveTime - now, true, false) +
-                    ToLocal("后刷新");
+  timerHint->text =
+      Format(ToLocal("潮玩达人在{0}后刷新"), FunctionScript::PrintTime(*fashionLeaveTime - now, true, false));
 }
 
 void UIFashionMan::OnClickBox() {

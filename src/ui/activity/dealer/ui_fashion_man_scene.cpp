@@ -76,7 +76,7 @@ void UIFashionMan::BuildBox(Node& stage) {
   theme::Rays(*halo_, "Rays", 780).color.a = 0.5f;
   theme::Sparkles(*halo_, "Sparkles", {560, 560});
   theme::Prop(plinth, "Stand", "Dealer/plinth");
-  Node& box = theme::Prop(plinth, "BlindBox", "Dealer/box").GetNode();
+  Node& box = theme::Localized(theme::Prop(plinth, "BlindBox", "Dealer/box")).GetNode();
   blindBox = &Animate(box, theme::Prop(plinth, "Rattle", "Dealer/rattle", {0, 270}).GetNode());
   blindBoxBtn = &theme::Tappable(box, [this] { OnClickBox(); });
   soldSign_ = &theme::Localized(theme::Prop(plinth, "SoldSign", "Dealer/sold", {0, 200})).GetNode();

@@ -32,12 +32,14 @@ Node& FamousProfile::BuildFigure(Node& parent, Vec2 feet) {
 
 void FamousProfile::Show(int famousID) const {
   const FamousInfo& guest = DBase::allFamous()[famousID];
-  const std::string trade = Const::OhManClassToClassName.At(static_cast<OHManClass>(guest.OhManClass));
-  nameTxt->text = guest.famouName + AllExtension::WrapSizeDeco(" (" + trade + ")", kClassNameSize);
+  const std::string trade =
+      AllExtension::ToLocal(Const::OhManClassToClassName.At(static_cast<OHManClass>(guest.OhManClass)));
+  nameTxt->text =
+      AllExtension::ToLocal(guest.famouName) + AllExtension::WrapSizeDeco(" (" + trade + ")", kClassNameSize);
   famousImg->SetSprite(Format("Famous/{0}", OhManManager::famousToSkin.At(famousID)));
   famousImg->SetNativeFrame();
   funcTxt->text = AbilityOf(guest);
-  storyTxt->text = guest.story;
+  storyTxt->text = AllExtension::ToLocal(guest.story);
 }
 
 }  // namespace orv

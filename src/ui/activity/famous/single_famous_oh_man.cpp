@@ -6,6 +6,7 @@
 #include "core/effects/image_extent.h"
 #include "core/events/event_manager.h"
 #include "core/helpers/containers.h"
+#include "core/helpers/text_helpers.h"
 #include "core/resources/resource_manager.h"
 #include "state/game_data.h"
 #include "ui/framework/theme/theme.h"
@@ -58,7 +59,7 @@ void SingleFamousOhMan::ShowItem(const FamousInfo* info) {
       info ? Const::OhManClassToFrameName.At(static_cast<OHManClass>(info->OhManClass)) : "问号底框");
   if (!info) return;
   hpImg->sprite = LoadPortrait(info->resourceName);
-  famousName->text = info->famouName;
+  famousName->text = AllExtension::ToLocal(info->famouName);
 }
 
 void SingleFamousOhMan::OnClickHP() {

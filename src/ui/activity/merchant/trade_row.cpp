@@ -29,8 +29,8 @@ bool IsShard(ItemType type) {
 }
 
 std::string NameOf(const GoodsInfo& goods) {
-  const std::string kind = ToLocal(Merchant::ItemName(goods.type));
-  return goods.type == ItemType::MHBox ? ToLocal(DBase::allMHStories()[goods.subID].name) + kind : kind;
+  if (goods.type != ItemType::MHBox) return ToLocal(Merchant::ItemName(goods.type));
+  return Format(ToLocal("{0}盲盒"), ToLocal(DBase::allMHStories()[goods.subID].name));
 }
 
 }  // namespace
@@ -45,7 +45,9 @@ void UIMechant_SingleTradeP::OnAttach() {
   targetSlot_ = &AddSlot(row, "Target");
   details = &theme::Flexible(
       theme::Column(row, "Details", {.gap = 2, .padding = {8, 0, 0, 0}, .align = anchor::Left}));
-  goodsName_ = &theme::Line(*details, "Name", "", Style::Number, 250, Align::Start);
+  // Room for two lines: a series' boxes take two in English.
+  goodsName_ = &theme::TextBox(*details, "Name", "", Style::Number, {0, 0}, Align::Start);
+  theme::Wide(goodsName_->GetNode(), 104);
   onlyOnceHint = &theme::Holder(theme::Tag(*details, "OnlyOnceHint", "限兑一次", Tone::Mint)).Hidden();
   theme::Float(theme::Holder(theme::Tag(*valuableBG, "Rare", "稀有", Tone::Coral)), anchor::TopRight,
                {-56, -14})

@@ -4,6 +4,7 @@
 #include "core/helpers/text_helpers.h"
 #include "core/services/analytics_names.h"
 #include "core/time/game_time.h"
+#include "engine/base/format.h"
 #include "state/features/merchant.h"
 #include "state/game_manager.h"
 #include "state/rules/deadlines.h"
@@ -116,9 +117,8 @@ void UIMerchant::HideOffersFrom(int index) {
 void UIMerchant::ShowTimer(DateTime now) {
   if (Deadline::DueAt(Const::TEvent_ActiveMechant) != merchantRefreshTime) InitNormalMerchant();
   if (!merchantRefreshTime) return;
-  merchantTimerHint->text = ToLocal("商品将在") +
-                            FunctionScript::PrintTime(*merchantRefreshTime - now, true, false) +
-                            ToLocal("后刷新");
+  merchantTimerHint->text = Format(ToLocal("商品将在{0}后刷新"),
+                                   FunctionScript::PrintTime(*merchantRefreshTime - now, true, false));
 }
 
 void UIMerchant::ADSale() {

@@ -86,8 +86,8 @@ Routine UIRandomEvent::ShowPanel() {
   bgCanvasGroup->interactable = true;
   tween::Fade(*bgCanvasGroup, 1, kFadeSeconds);
   gd->AddOrDeleteAnEvent(info->id, false);
-  titleTxt->text = info->title;
-  contentTxt->text = info->content;
+  titleTxt->text = AllExtension::ToLocal(info->title);
+  contentTxt->text = AllExtension::ToLocal(info->content);
   picture_->SetSprite(Format("Events/event_{0}", info->id));
   for (int i = 0; i < std::ssize(btnPacks); ++i) btnPacks[i]->ShowPanel(RandomEvent::ChoiceOf(*info, i));
 }
@@ -103,7 +103,7 @@ void UIRandomEvent::ClickBtn(int index) {
 void UIRandomEvent::ProceedChoice(const RandomEvent::Choice& choice, Vec2 from) {
   const RandomEvent::Outcome outcome = RandomEvent::Take(choice);
   earned_ = {outcome.reward, from};
-  const DialogArgs result{outcome.text, std::exchange(followUp_, nullptr)};
+  const DialogArgs result{AllExtension::ToLocal(outcome.text), std::exchange(followUp_, nullptr)};
   CloseWindow();
   const Action showResult = WhileAlive(*this, [this, result] {
     SendEvent(EventCode::ShowWarningContent, result);

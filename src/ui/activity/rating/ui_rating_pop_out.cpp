@@ -1,6 +1,7 @@
 #include "ui/activity/rating/ui_rating_pop_out.h"
 
 #include "core/helpers/text_helpers.h"
+#include "engine/base/format.h"
 #include "state/game_data.h"
 #include "ui/activity/rating/rate_pack.h"
 #include "ui/activity/rating/score_parts.h"
@@ -17,7 +18,8 @@ std::vector<int> LinesOf(const OtherRateStruct& other, UIRating_PopOut_RatePack&
   for (const auto& [remark, points] :
        {std::pair(other.negStr, other.rate[3]), {other.posStr, other.rate[4]}}) {
     if (remark.empty()) continue;
-    pack.titles.at(lines.size())->text = AllExtension::ToLocal(remark) + " :";
+    pack.titles.at(lines.size())->text =
+        Format(AllExtension::ToLocal("{0} :"), AllExtension::ToLocal(remark));
     lines.push_back(points);
   }
   return lines;

@@ -101,8 +101,8 @@ TravelProgress& SingleTravelItem::progress() const {
 void SingleTravelItem::ShowItem(int slot, bool isAnim) {
   slot_ = slot;
   info = &DBase::allTravels()[progress().id];
-  storyTxt->text = info->content;
-  desNameTxt->text = info->address;
+  storyTxt->text = ToLocal(info->content);
+  desNameTxt->text = ToLocal(info->address);
   durationTxt->text = ToLocal("时长:  ") +
                       FunctionScript::PrintTime(TimeSpan::FromSeconds(RoundToInt(info->time)), true, true);
   desImg->sprite = ResourceManager::LoadSprite(LoadedResourceType::TravelDes, info->picture);

@@ -46,7 +46,7 @@ void UIDecoInfo_Popout::ShowContent(int type) {
   decoType = type;
   const DecorationInfo* next = Construction::NextDecoLevel(type);
   currentlevelInfo = next ? next : Construction::BuiltDecoLevel(type);
-  desTxt->text = currentlevelInfo->des;
+  desTxt->text = AllExtension::ToLocal(currentlevelInfo->des);
   ShowProduct();
   ShowOffer();
   ShowSkin();
@@ -65,7 +65,8 @@ void UIDecoInfo_Popout::ShowProduct() {
 void UIDecoInfo_Popout::ShowOffer() {
   const DecorationInfo* built = Construction::BuiltDecoLevel(decoType);
   const bool atMax = built == currentlevelInfo;
-  levelStr = atMax ? AllExtension::ToLocal(" (满级)") : Format(" Lv:{0}", built ? built->level : 0);
+  levelStr = atMax ? AllExtension::ToLocal(" (满级)")
+                   : Format(AllExtension::ToLocal(" Lv:{0}"), built ? built->level : 0);
   purchaseBtn->label->text = AllExtension::ToLocal(built ? "升级" : "建造");
   purchaseBtn->interactable = !atMax;
   ShowPrice(Construction::Price(*currentlevelInfo));
@@ -74,8 +75,9 @@ void UIDecoInfo_Popout::ShowOffer() {
   const int unlock = atMax ? 0 : currentlevelInfo->unlock;
   theme::Holder(*unlockNextHintTxt).SetActive(unlock > 0);
   if (unlock > 0) {
-    unlockNextHintTxt->text = Format(AllExtension::ToLocal("建造奖励: 解锁新设施-{0}"),
-                                     DBase::AllDecosByType()[unlock].front()->typename_);
+    unlockNextHintTxt->text =
+        Format(AllExtension::ToLocal("建造奖励: 解锁新设施-{0}"),
+               AllExtension::ToLocal(DBase::AllDecosByType()[unlock].front()->typename_));
   }
 }
 
@@ -83,7 +85,7 @@ void UIDecoInfo_Popout::ShowSkin() {
   const DecorationInfo* skin = Construction::DecoSkin(decoType);
   const DecorationInfo& shown = skin ? *skin : *currentlevelInfo;
   iconImg->sprite = ResourceManager::LoadSprite(LoadedResourceType::Decoration, shown.resourcename);
-  nameTxt->text = shown.name + levelStr;
+  nameTxt->text = AllExtension::ToLocal(shown.name) + levelStr;
   slots.Show(DBase::AllDecosByType()[decoType],
              [](SingleItemSlot_Deco& slot, const DecorationInfo* level) { slot.ShowDeco(*level); });
 }

@@ -39,7 +39,7 @@ void UIHouseBuild_PopOut::Build(Node& root) {
 void UIHouseBuild_PopOut::ShowContent(int type) {
   houseType = type;
   const MHRoomInfo& info = *DBase::AllRoomAccsByType()[type].front();
-  nameTxt->text = DBase::allMHStories()[type].name;
+  nameTxt->text = AllExtension::ToLocal(DBase::allMHStories()[type].name);
   houseImg->sprite = ResourceManager::LoadSprite(LoadedResourceType::HouseInWorld, info.exterior);
   productCoinNumTxt->text =
       std::to_string(RoundToInt(info.roomGold * (1 + Game().modifier.coinProduct_House_Ratio)));

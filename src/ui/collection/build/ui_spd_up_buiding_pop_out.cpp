@@ -52,7 +52,7 @@ std::string UISpdUpBuiding_PopOut::TheEventName() const {
 void UISpdUpBuiding_PopOut::OpenWindow(const TimedBuildingInfo& building) {
   PopOutWindow::OpenWindow();
   info = &building;
-  nameTxt->text = info->name;
+  nameTxt->text = AllExtension::ToLocal(info->name);
   houseImg->sprite = Park().timedBuildings.at(info->id)->houseSprite->sprite;
   GameManager::Instance().countSystem->RegisterUpdateAction(
       [this](DateTime) { ShowTimer(); }, Const::TUpdate_TimedBuildingCounterInPopOut, this);

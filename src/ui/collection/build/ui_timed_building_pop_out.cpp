@@ -30,7 +30,7 @@ void UITimedBuilding_PopOut::Build(Node& root) {
 void UITimedBuilding_PopOut::ShowContent(int type) {
   info = &DBase::allTimedBuildings()[type];
   houseImg->sprite = Park().timedBuildings.at(type)->houseSprite->sprite;
-  nameTxt->text = info->name;
+  nameTxt->text = AllExtension::ToLocal(info->name);
   funcTxt->text = AllExtension::ToLocal(info->functionDes);
   durationTxt->text = FunctionScript::PrintTime(TimeSpan::FromSeconds(info->buildTime), true, true);
   ShowPrice(TimedBuildings::Price(*info));
@@ -38,7 +38,8 @@ void UITimedBuilding_PopOut::ShowContent(int type) {
   const TimedBuildingInfo* needed = TimedBuildings::MissingPrerequisite(*info);
   purchaseBtn->interactable = !needed;
   hintText->GetNode().SetActive(needed);
-  if (needed) hintText->text = Format(AllExtension::ToLocal("需要{0}才能建造"), needed->name);
+  if (needed)
+    hintText->text = Format(AllExtension::ToLocal("需要{0}才能建造"), AllExtension::ToLocal(needed->name));
 }
 
 void UITimedBuilding_PopOut::OnClickBuyBtn() {

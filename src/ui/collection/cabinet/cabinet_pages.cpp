@@ -93,7 +93,8 @@ void UIToyWindow_ToyWindow::Refresh(int series) {
   const int owned = section.slots.Show(
       ToyDisplay::Owned(series), [](SingleItemSlot_Toy& slot, const MHInfo* toy) { ShowToy(slot, *toy); });
   section.slots.PadWithEmpty(owned, size);
-  section.head->InitContentExpand(Format("{0} {1}/{2}", all.front()->typename_, owned, size), size);
+  section.head->InitContentExpand(
+      Format("{0} {1}/{2}", AllExtension::ToLocal(all.front()->typename_), owned, size), size);
   ApplyFold(series);
 }
 

@@ -74,7 +74,7 @@ void SingleItemSlot_Collection::Show(const CollectionStruct* cStruct) {
 }
 
 void SingleItemSlot_Collection::ShowLevel(int level) {
-  levelTxt->text = Format("Lv{0}", level);
+  levelTxt->text = Format(AllExtension::ToLocal("Lv{0}"), level);
   itemImg->toggleTint = level == 0;
 }
 

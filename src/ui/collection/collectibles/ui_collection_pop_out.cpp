@@ -27,12 +27,12 @@ void UICollection_PopOut::OpenWindow(const CollectionInfo& info) {
   const auto& held = Game().baseInfo.collections;
   const int level = held.contains(info.id) ? held.at(info.id).level : 0;
   const CollectionInfo& row = level > 0 ? *DBase::allCollectionsByType()[info.type].at(level - 1) : info;
-  TitleTxt->text = row.name;
+  TitleTxt->text = AllExtension::ToLocal(row.name);
   Img->sprite = ResourceManager::LoadSprite(LoadedResourceType::Collections, row.resource);
   funcTxt->text =
       level > 0 ? FormatList(AllExtension::ToLocal(row.function), AllExtension::ToStringArray(row.param))
                 : AllExtension::ToLocal(row.uniFunction);
-  storyTxt->text = row.des;
+  storyTxt->text = AllExtension::ToLocal(row.des);
   level_->Set(level);
 }
 

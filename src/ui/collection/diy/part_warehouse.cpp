@@ -2,6 +2,7 @@
 
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
+#include "core/helpers/text_helpers.h"
 #include "state/features/workshop.h"
 #include "state/game_data.h"
 #include "state/rules/items.h"
@@ -42,7 +43,7 @@ void PartWarehouse::Open() {
   for (const auto& [kind, ids] : held) {
     PartStruct& section = Section(kind);
     section.head->isExpand = false;
-    section.head->InitContentExpand(std::string(EnumName(static_cast<AssembleBodyPart>(kind))),
+    section.head->InitContentExpand(AllExtension::ToLocal(EnumName(static_cast<AssembleBodyPart>(kind))),
                                     static_cast<int>(ids.size()));
     ShowSlots(section);
   }

@@ -1,12 +1,15 @@
 #include "ui/collection/diy/tabs_pack_diy.h"
 
+#include "engine/render/screen.h"
 #include "ui/framework/theme/theme.h"
 
 namespace orv {
 
 void TabsPack_DIY::OnAttach() {
-  constexpr Vec2 kTabSize{320, 128};
-  constexpr float kPitch = 338;
+  // As wide as three can be across the screen: the longest English label needs all of it.
+  constexpr float kGap = 12;
+  constexpr Vec2 kTabSize{(Screen::kDesign.x - 4 * kGap) / 3, 128};
+  constexpr float kPitch = kTabSize.x + kGap;
   const theme::TabLook looks[] = {{"FactoryBtn", "工厂", "DIY/gear_coral"},
                                   {"WorkBenchBtn", "工作台", "UI/icon_diy"},
                                   {"ShowCaseBtn", "展示柜", "Icons/BodyParts/part_1"}};

@@ -1,6 +1,7 @@
 #include "ui/collection/diy/ui_body_part_pop_out.h"
 
 #include "core/config/dbase.h"
+#include "core/helpers/text_helpers.h"
 #include "ui/collection/diy/diy_scenery.h"
 #include "ui/framework/theme/theme.h"
 
@@ -20,9 +21,9 @@ void UIBodyPart_PopOut::Build(Node& root) {
 
 void UIBodyPart_PopOut::OpenWindow(const AssembleInfo& part) {
   PopOutWindow::OpenWindow();
-  TitleTxt->text = part.name;
+  TitleTxt->text = AllExtension::ToLocal(part.name);
   iconImg->sprite = diy::PartIcon(part);
-  storyTxt->text = part.story;
+  storyTxt->text = AllExtension::ToLocal(part.story);
 }
 
 }  // namespace orv

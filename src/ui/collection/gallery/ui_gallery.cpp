@@ -2,6 +2,7 @@
 
 #include "core/audio/play_sam.h"
 #include "core/config/dbase.h"
+#include "core/helpers/text_helpers.h"
 #include "core/resources/resource_manager.h"
 #include "engine/motion/tween.h"
 #include "ui/collection/gallery/ui_gallery_title_pack.h"
@@ -150,8 +151,8 @@ void UIGallery::SetArrows() {
 void UIGallery::ShowStory(int currentType) {
   const MHStoryInfo& series = DBase::allMHStories()[currentType];
   FunctionScript::PlaySAM(kStorySound);
-  storyTitle->text = series.name;
-  storyContent->text = WithTabs(series.story);
+  storyTitle->text = AllExtension::ToLocal(series.name);
+  storyContent->text = WithTabs(AllExtension::ToLocal(series.story));
   storyEmblem_->sprite = ResourceManager::LoadSprite(LoadedResourceType::MHSeriesIcon, series.pictitlename);
   storyPack->SetActive(true);
   SpringIn(*storyPack->FindChild("BG"));

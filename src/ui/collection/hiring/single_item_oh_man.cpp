@@ -65,7 +65,7 @@ void SingleItem_OhMan::ShowOhManItem(OHManClass theClass) {
   ohManImg->sprite = ResourceManager::LoadSprite(LoadedResourceType::OHManIcon, info.ohmanresource);
   nameTxt->text = ToLocal(Const::OhManClassToClassName.At(theClass));
   currentCountTxt->text = Format(ToLocal("{0}数量：{1}"), nameTxt->text, hired);
-  baseDesTxt->text = info.story;
+  baseDesTxt->text = ToLocal(info.story);
   funcDesTxt->text =
       hired > 0 ? FormatList(ToLocal(info.ohmantext), WrapColorDeco(info.param, kBonusColor)) : "";
   noBonusHint_->SetActive(hired == 0);

@@ -118,7 +118,8 @@ UIMainMenu_DecoPack::DecoStruct& UIMainMenu_DecoPack::GetDecoStruct(int type, in
 
 void UIMainMenu_DecoPack::InitPanel(const DecoStruct& section) {
   const auto& levels = DBase::AllDecosByType()[section.decoType];
-  section.head->InitContentExpand(levels.front()->typename_, static_cast<int>(levels.size()));
+  section.head->InitContentExpand(AllExtension::ToLocal(levels.front()->typename_),
+                                  static_cast<int>(levels.size()));
   ShowFolded(*section.head, section.slots, section.slots.Size());
 }
 

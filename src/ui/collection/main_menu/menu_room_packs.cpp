@@ -67,7 +67,7 @@ void UIMainMenu_RoomPack_RoomBuild::ShowPanel(int series) {
   purchaseBtn->interactable = true;
   ClearRedDot(series);
   rewardStarsTxt->text = AllExtension::ToText(info.starReward);
-  titleTxt->text = DBase::allMHStories()[series].name;
+  titleTxt->text = AllExtension::ToLocal(DBase::allMHStories()[series].name);
   houseImg_->sprite = ResourceManager::LoadSprite(LoadedResourceType::HouseInWorld, info.exterior);
 }
 
@@ -120,7 +120,7 @@ void UIMainMenu_RoomPack_RoomAcc::ShowPanel(int series) {
   nextLevelRoomInfo =
       lvl < Construction::kLastPaidHouseLevel && lvl + 1 < std::ssize(rows) ? rows[lvl + 1] : nullptr;
   levelUpBtn->GetNode().SetActive(nextLevelRoomInfo != nullptr);
-  lvlTxt->text = Format("LV: {0}", lvl);
+  lvlTxt->text = Format(AllExtension::ToLocal("LV: {0}"), lvl);
   UpdateRoomAcc(lvl);
   UpdateShownMH();
   ClearRedDot(series);

@@ -2,6 +2,7 @@
 
 #include "core/config/dbase.h"
 #include "core/helpers/containers.h"
+#include "core/helpers/text_helpers.h"
 #include "state/game_data.h"
 #include "ui/framework/red_dots.h"
 #include "ui/framework/theme/theme.h"
@@ -62,7 +63,7 @@ void UIMainMenu_RoomWindow::InitTabs() {
   for (const int series : owned) {
     SeriesBtn_Menu& tab = GetSingleTab(i++);
     tab.mHType = series;
-    tab.tabTxt->text = DBase::allMHStories()[series].name;
+    tab.tabTxt->text = AllExtension::ToLocal(DBase::allMHStories()[series].name);
     tab.SetFrameImg(tabFrameSprites[kNormal]);
     tab.SetLock(false);
     if (parentUI.subTabPara > 0 && series == parentUI.subTabPara) requested = &tab;
@@ -124,7 +125,7 @@ void UIMainMenu_RoomWindow::OnClickTab(SeriesBtn_Menu& tab, bool) {
   const bool built = Game().baseInfo.builtHouse.contains(tab.mHType);
   roomAccPack->GetNode().SetActive(built);
   roomBuildPack->GetNode().SetActive(!built);
-  titleName->text = DBase::allMHStories()[tab.mHType].name;
+  titleName->text = AllExtension::ToLocal(DBase::allMHStories()[tab.mHType].name);
   titleName->GetNode().SetActive(built);  // the build pack has a title of its own
   if (built) {
     roomAccPack->ShowPanel(tab.mHType);

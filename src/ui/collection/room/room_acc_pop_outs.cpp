@@ -94,7 +94,8 @@ void UIRoomAccInfo_Popout::OpenWindow(const MHRoomInfo& info) {
   PopOutWindow::OpenWindow();
   const MHRoomInfo& before = *DBase::AllRoomAccsByType()[info.roomType].at(info.level - 1);
   ShowFurnishing(*iconImg, info, Game().baseInfo.builtHouse.at(info.roomType).houseRoomLvl >= info.level);
-  nameTxt->text = Format(AllExtension::ToLocal("{0}系列"), DBase::allMHStories()[info.roomType].name);
+  nameTxt->text = Format(AllExtension::ToLocal("{0}系列"),
+                         AllExtension::ToLocal(DBase::allMHStories()[info.roomType].name));
   moneyTxt->text = Format("+{0}", RoundToInt(info.roomGold - before.roomGold));
   ticketTxt->text = Format("+{0}", RoundToInt(info.roomTicket - before.roomTicket));
   levelRewardNumTxt->text = AllExtension::ToText(info.starReward);

@@ -3,6 +3,7 @@
 #include "core/config/dbase.h"
 #include "core/effects/animator_call_back.h"
 #include "core/helpers/containers.h"
+#include "core/helpers/text_helpers.h"
 #include "core/resources/resource_manager.h"
 #include "engine/motion/animator.h"
 #include "state/game_data.h"
@@ -167,7 +168,7 @@ void SingleMHBox_OpenBox::ResetBox(int mhId) {
   mhBoxImg->sprite = LoadSprite(LoadedResourceType::mhBox, series + "_open");
   lid_->sprite = flyingLid_->sprite = LoadSprite(LoadedResourceType::mhBox, series + "_lid");
   gotImg->sprite = LoadSprite(LoadedResourceType::Icon, IsNew() ? "新款式" : "已拥有");
-  mhName->text = info->name;
+  mhName->text = AllExtension::ToLocal(info->name);
   for (int i = 0; i < std::ssize(stars); ++i) stars[i]->GetNode().SetActive(i < info->quality);
 
   // The light tells the quality before the lid is off.

@@ -66,11 +66,11 @@ void UIMhStory_PopOut::OpenWindow(const MHInfo& toy) {
 }
 
 void UIMhStory_PopOut::ShowContent(const MHInfo& toy) {
-  seriesTitleTxt->text = Format(AllExtension::ToLocal("{0}系列"), toy.typename_);
-  nameTxt->text = toy.name;
+  seriesTitleTxt->text = Format(AllExtension::ToLocal("{0}系列"), AllExtension::ToLocal(toy.typename_));
+  nameTxt->text = AllExtension::ToLocal(toy.name);
   // The figure's own picture would be blurred at this size.
   mhImg->sprite = ResourceManager::LoadSprite(LoadedResourceType::MHInWorld, toy.picture);
-  storyTxt->text = toy.story;
+  storyTxt->text = AllExtension::ToLocal(toy.story);
   rateTxt->text = Format(AllExtension::ToLocal("收藏屋评分: +{0}"), toy.point);
 }
 

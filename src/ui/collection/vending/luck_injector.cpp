@@ -21,6 +21,14 @@ constexpr int kFillSound = 46;
 constexpr int kFullSound = 48;
 constexpr float kGlowSeconds = 0.3f;
 
+constexpr Vec2 kGauge{470, 62};
+constexpr float kGaugeX = -90;
+constexpr float kCloverX = -336;
+constexpr float kClover = 104;
+// How far the clover reaches over the gauge's left end.
+constexpr float kUnderClover = kCloverX + kClover / 2 - (kGaugeX - kGauge.x / 2);
+constexpr float kWordsMargin = 12;
+
 ParticleStyle LuckStream() {
   return {.sprites = {RequireSprite("Icons/欧气")},
           .rate = 14,
@@ -39,12 +47,16 @@ ParticleStyle LuckStream() {
 
 void LuckInjector::OnAttach() {
   Node& row = GetNode();
-  gauge_ = &theme::Bar(row, "Gauge", {470, 62}, Tone::Leaf);
-  gauge_->GetNode().At(-90, 0);
-  fullGlow_ = &row.AddChild("FullGlow").At(-336, 0);
+  gauge_ = &theme::Bar(row, "Gauge", kGauge, Tone::Leaf);
+  gauge_->GetNode().At(kGaugeX, 0);
+  // The words keep to the part of the gauge that the clover leaves, and shrink to fit it.
+  words_ =
+      &theme::Line(gauge_->GetNode(), "Words", "", Style::Light, kGauge.x - kUnderClover - 2 * kWordsMargin);
+  words_->GetNode().At(kUnderClover / 2, 1);
+  fullGlow_ = &row.AddChild("FullGlow").At(kCloverX, 0);
   theme::Rays(*fullGlow_, "Rays", 280, theme::ColorOf(Tone::Butter));
   theme::Sparkles(*fullGlow_, "Sparkles", {560, 90}).GetNode().At(230, 0);
-  clover_ = &theme::Icon(row, "Clover", "Icons/欧气", 104).GetNode().At(-336, 0);
+  clover_ = &theme::Icon(row, "Clover", "Icons/欧气", kClover).GetNode().At(kCloverX, 0);
 
   button_ = &theme::Button(row, "InjectBtn", "按住注入", nullptr, {.tone = Tone::Mint, .size = {228, 96}});
   Node& button = button_->GetNode().At(280, -4);
@@ -67,9 +79,8 @@ void LuckInjector::LateUpdate() {
   const bool isFull = Vending::IsFull();
   const float level = isFull ? 1 : static_cast<float>(inMachine) / static_cast<float>(values.ohPointLimit);
   gauge_->Set(Lerp(gauge_->fill->fillAmount, level, kCatchUp * Time().unscaledDelta));
-  gauge_->label->text = isFull
-                            ? Format(AllExtension::ToLocal("下一抽至少{0}星！"), values.opGuarantee)
-                            : Format(AllExtension::ToLocal("欧气:{0}/{1}"), inMachine, values.ohPointLimit);
+  words_->text = isFull ? Format(AllExtension::ToLocal("下一抽至少{0}星！"), values.opGuarantee)
+                        : Format(AllExtension::ToLocal("欧气:{0}/{1}"), inMachine, values.ohPointLimit);
   button_->label->text = AllExtension::ToLocal(isFull ? "欧气满满" : "按住注入");
   button_->SetTone(isFull ? Tone::Pink : isInjecting || Game().OHPoint() > 0 ? Tone::Mint : Tone::Stone);
   fullGlow_->SetActive(isFull);

@@ -35,6 +35,7 @@ class LuckInjector : public Component {
   Image* injectHighLight = nullptr;
   Image& bodyLight_;
   ProgressBar* gauge_ = nullptr;
+  Text* words_ = nullptr;
   TextButton* button_ = nullptr;
   Node* clover_ = nullptr;
   Node* fullGlow_ = nullptr;

@@ -47,7 +47,8 @@ void Showcase::Restock() {
 void Showcase::ShowNextSeries() {
   const int series = series_[shown_++ % series_.size()];
   toys_->Show(series);
-  caption->text = Format(AllExtension::ToLocal("{0}系列"), DBase::allMHStories()[series].name);
+  caption->text =
+      Format(AllExtension::ToLocal("{0}系列"), AllExtension::ToLocal(DBase::allMHStories()[series].name));
   shownFor_ = 0;
 }
 

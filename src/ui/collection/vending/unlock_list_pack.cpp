@@ -37,7 +37,7 @@ void MhSeries_UnlockList::Show(int typeID) {
   const bool isLocked = Contains(Game().progress.lockedMHSeries, typeID);
   const HeartInfo* condition = DBase::allSeriesUnlockConditions().Find(typeID);
   boxImg->sprite = stage::SeriesBox(typeID);
-  name_->text = DBase::allMHStories()[typeID].name;
+  name_->text = AllExtension::ToLocal(DBase::allMHStories()[typeID].name);
   theme::Holder(*boxImg).Get<Image>()->sprite = theme::Toned("card", isLocked ? Tone::Stone : Tone::Butter);
   lockMark->SetActive(isLocked);
   iconSpot->SetActive(isLocked);

@@ -4,6 +4,7 @@
 #include "core/config/dbase.h"
 #include "core/const/lookups.h"
 #include "core/helpers/text_helpers.h"
+#include "core/text/localization_manager.h"
 #include "engine/scene/scene.h"
 #include "state/game_manager.h"
 #include "state/rules/held_rewards.h"
@@ -32,6 +33,8 @@ std::string NameOf(ItemType type, int id) {
   if (type == ItemType::Collection || type == ItemType::CollectionShards) {
     return DBase::allCollectionsByType()[id].front()->name;
   }
+  // Chinese calls a toy won a blind box, the word that English keeps for the boxes.
+  if (type == ItemType::MH && !LocalizationManager::InChinese()) return DBase::AllMHs()[id].name;
   return type == ItemType::BodyPart ? "" : KindName(type);
 }
 

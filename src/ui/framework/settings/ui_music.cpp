@@ -20,7 +20,9 @@ void SingleMusic_UIMusic::OnAttach() {
   spin_ = &theme::Spin(theme::Icon(card, "Record", "UI/record", 128).GetNode(), -120);
   Node& titles = theme::Flexible(theme::Column(card, "Titles", {.align = anchor::Left}));
   titleTxt = &theme::Label(titles, "Number", "", Style::Small);
-  titleTxt2 = &theme::Label(titles, "Name", "", Style::Heading);
+  // A long name shrinks to the room that the button leaves.
+  titleTxt2 = &theme::Line(titles, "Name", "", Style::Heading, 0, Align::Start);
+  theme::Wide(titleTxt2->GetNode());
   rewardBtn = &theme::Button(card, "SelectBtn", "", [this] { OnClickBtn(); }, {.size = theme::kSmallButton});
   flash_ = &card.Add<RowFlash>();
 }

@@ -1,5 +1,6 @@
 #include "ui/framework/theme/fields.h"
 
+#include "core/helpers/text_helpers.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/text_field.h"
@@ -16,7 +17,7 @@ constexpr float kInnerPadding = 56;
 TextField& Field(Node& parent, std::string name, std::string_view placeholder, Vec2 size) {
   Node& pill = Surface(parent, std::move(name), "UI/pill", size);
   auto& field = pill.Add<TextField>(Lettering(Style::Heading), kInnerPadding);
-  field.placeholder = placeholder;
+  field.placeholder = AllExtension::ToLocal(placeholder);
   return field;
 }
 
