@@ -101,7 +101,8 @@ void RunUntilQuit(const std::string& title, const LaunchOptions& options, const 
 
 }  // namespace
 
-int RunOnDesktop(int argc, const char* const* argv, const std::string& title, const StartGame& start) {
+int RunOnDesktop(int argc, const char* const* argv, const std::string& title, const StartGame& start,
+                 const StartGame& inUse) {
   LaunchOptions options;
   if (const auto status = ParseLaunchOptions(argc, argv, title, options)) return *status;
   const ConsoleLog console;
@@ -109,7 +110,15 @@ int RunOnDesktop(int argc, const char* const* argv, const std::string& title, co
   std::optional<FileLog> log;
   try {
     if (options.dataDir.empty()) options.dataDir = DefaultDataFolder();
-    lock.emplace(options.dataDir);
+    try {
+      lock.emplace(options.dataDir);
+    } catch (const FolderInUse& error) {
+      if (!inUse) throw;
+      // The log, like the rest of the folder, is the other copy's.
+      LogError(error.what());
+      RunUntilQuit(title, options, inUse);
+      return EXIT_FAILURE;
+    }
     log.emplace(options.dataDir + "/orvessa.log");
     RunUntilQuit(title, options, start);
     return EXIT_SUCCESS;
