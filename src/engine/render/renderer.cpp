@@ -165,7 +165,9 @@ size_t Renderer::UpdateStill(const DrawList& list, const Mapping& mapping, const
         SDL_SetTextureScaleMode(stillPicture_.get(), SDL_ScaleModeNearest);
         stillSize_ = size;
       }
-      SDL_SetRenderTarget(renderer_.get(), stillPicture_.get());
+      still_.drawn = SDL_SetRenderTarget(renderer_.get(), stillPicture_.get()) == 0;
+    }
+    if (still_.drawn) {
       DrawBackground(list, screen);
       DrawBatches(still_.batches, still_.quads, mapping, screen);
       SDL_SetRenderTarget(renderer_.get(), nullptr);
