@@ -112,10 +112,9 @@ int RunOnDesktop(int argc, const char* const* argv, const std::string& title, co
     if (options.dataDir.empty()) options.dataDir = DefaultDataFolder();
     try {
       lock.emplace(options.dataDir);
-    } catch (const FolderInUse& error) {
+    } catch (const FolderInUse&) {
       if (!inUse) throw;
-      // The log, like the rest of the folder, is the other copy's.
-      LogError(error.what());
+      // The log, like the rest of the folder, is the other copy's: this one writes to the console only.
       RunUntilQuit(title, options, inUse);
       return EXIT_FAILURE;
     }
