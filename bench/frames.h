@@ -23,6 +23,17 @@ class Stopwatch {
   Clock::time_point start_ = Clock::now();
 };
 
+// Pixels painted per pixel of the screen, before what is hidden is left out: what a software rasteriser pays
+// for. A light batch paints the whole screen once, its glows on a smaller picture aside.
+inline double Coverage(const DrawList& list) {
+  double painted = list.PaintedArea(list.Quads().size());
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.kind == DrawList::Batch::Kind::Light)
+      painted += double{batch.clip.Width()} * batch.clip.Height();
+  }
+  return painted / (double{TheScreen().size.x} * TheScreen().size.y);
+}
+
 // Times stepping the present scene and turning it into batches.
 inline void MeasureFrames(benchmark::State& state) {
   DrawList list;
@@ -38,6 +49,7 @@ inline void MeasureFrames(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(allocations);
   state.counters["quads"] = static_cast<double>(list.Quads().size());
   state.counters["draw_calls"] = static_cast<double>(list.DrawCalls());
+  state.counters["coverage"] = Coverage(list);
 }
 
 }  // namespace orv

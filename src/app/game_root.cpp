@@ -9,16 +9,22 @@
 #include "core/services/house_ads.h"
 #include "core/services/local_reports.h"
 #include "devtools/developer_tools.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
 #include "state/game_manager.h"
 
 namespace orv::GameRoot {
 namespace {
 
-void ProvideServices(const LaunchOptions& options) {
+void LoadConfig(const LaunchOptions& options) {
   GameConfigData& config = GameConfig();
   config = LoadProfile(options.profile.empty() ? kDefaultProfile : options.profile);
   if (!options.lang.empty())
     config.languageType = options.lang == "en" ? LanguageType::English : LanguageType::Chinese;
+}
+
+void ProvideServices(const LaunchOptions& options) {
+  LoadConfig(options);
   ProvideLocalReports();
   HouseAds::Provide();
   Service<DeveloperToolsOptions>().isSimulate = options.simulate;
@@ -42,6 +48,16 @@ void StartInOpeningScene(const LaunchOptions& options) {
   } catch (const std::exception& error) {
     ShowStartupFailure(error.what());
   }
+}
+
+void ShowFolderInUse(const LaunchOptions& options) {
+  try {
+    LoadConfig(options);
+    DBase::Init();
+  } catch (const std::exception& error) {
+    LogWarning(error.what());  // the message comes in Chinese, as the tables have it
+  }
+  ShowStartupFailure(FolderInUse(options.dataDir).what(), StartupFault::InUse);
 }
 
 void StartInMainScene(const LaunchOptions& options) {

@@ -2,11 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 
 #include "app/game_root.h"
 #include "engine/platform/files.h"
 #include "engine/platform/lifecycle.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/text.h"
 #include "state/game_manager.h"
 
 namespace orv {
@@ -36,6 +41,55 @@ class Desktop : public testing::Test {
   TemporaryFolder folder;
   std::string picture = folder.Path() + "/Temp/screenShot.jpg";
 };
+
+// A second start on a folder that a running copy holds shows why in its window, and ends.
+class SecondCopy : public Desktop {
+ protected:
+  // Prints the message once it is on screen, and closes the window as the player would.
+  class Reader : public Component {
+   public:
+    void Update() override {
+      const Node* advice = TheScene().Find("StartupFailure/Sheet/Panel/Advice");
+      const Node* title = TheScene().Find("StartupFailure/Sheet/Panel/Title");
+      if (!advice || !title) return;
+      std::fprintf(stderr, "shown: %s / %s\n", title->Get<Text>()->text.c_str(),
+                   advice->Get<Text>()->text.c_str());
+      Service<Lifecycle>().request = Lifecycle::Request::Quit;
+    }
+  };
+
+  [[noreturn]] void StartAgain(const char* language) const {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const char* arguments[] = {"orvessa", "--data-dir", folder.Path().c_str(), "--size", "180x320",
+                               "--lang",  language};
+    std::_Exit(RunOnDesktop(
+        std::size(arguments), arguments, "Orvessa", [](const LaunchOptions&) { std::_Exit(3); },
+        [](const LaunchOptions& options) {
+          GameRoot::ShowFolderInUse(options);
+          TheScene().Persistent().AddChild("Reader").Add<Reader>();
+        }));
+  }
+
+  // What the running copy has in its folder.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+      files[entry.path()] = entry.is_regular_file() ? ReadFile(entry.path()).value_or("?") : "";
+    return files;
+  }
+};
+
+TEST_F(SecondCopy, SaysInTheWindowThatTheGameIsOpenAndLeavesTheFolderAlone) {
+  const FolderLock running(folder.Path());
+  ReplaceFile(folder.Path() + "/Save.json", "the running copy's save");
+  ReplaceFile(folder.Path() + "/orvessa.log", "the running copy's log\n");
+  const auto before = Files();
+  EXPECT_EXIT(StartAgain("zh"), testing::ExitedWithCode(1), "shown: 游戏无法启动 / 游戏已经开着了");
+  EXPECT_EXIT(StartAgain("en"), testing::ExitedWithCode(1),
+              "shown: The game cannot start / The game is already open, and it is using this save");
+  EXPECT_EQ(Files(), before);
+}
 
 TEST_F(Desktop, ASnapshotIsAJpegOfThePark) {
   constexpr std::size_t kMoreThanABlankPicture = 5000;

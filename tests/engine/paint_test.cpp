@@ -224,5 +224,89 @@ TEST(Renderer, BandsOfAPageStackTopFirstAtEverySize) {
   EXPECT_EQ(log.Count("bottom.bmp is 16x16, where the picture index has 16x8"), 1);
 }
 
+// An opaque picture hides what lies wholly beneath it, and cuts the hidden middle out of a large quad; a
+// translucent one, one whose page is not known to be opaque, or one drawn before, hides nothing.
+TEST(Renderer, OpaqueQuadsHideWhatLiesBeneathThemAndNoMore) {
+  const TemporaryFolder folder;
+  ReplaceFile(folder.Path() + "/solid.bmp", Bitmap(32, 32, {0, 0.5f, 1}));
+  const Rect screen{{0, 0}, {400, 400}};
+  Offscreen offscreen(screen.Size());
+  const Engine engine;
+  Texture solid({folder.Path() + "/solid.bmp"}, 32, 32, 32);
+  const Sprite card{
+      .box = {{0, 0}, {32, 32}}, .ink = {{0, 0}, {32, 32}}, .page = &solid, .uv = {{0, 1}, {1, 0}}};
+  const Rect middle{{100, 100}, {300, 300}};
+  const auto frame = [&](Color cardColor, bool cardLast) {
+    DrawList list;
+    list.Begin(screen.Size());
+    PaintRect(list, {}, screen, {1, 0, 0});                    // cut around the card
+    PaintRect(list, {}, {{150, 150}, {250, 250}}, {0, 1, 0});  // wholly under it
+    PaintRect(list, {}, {{120, 320}, {180, 380}}, {1, 1, 0});  // beside it
+    if (cardLast) PaintSprite(list, card, {}, middle, {.color = cardColor});
+    PaintRect(list, {}, {{280, 280}, {320, 320}}, {1, 1, 1});  // over its corner
+    if (!cardLast) PaintSprite(list, card, {}, middle, {.color = cardColor});
+    list.DropHidden();
+    return list;
+  };
+  const auto areaOf = [](const DrawList& list) {
+    float area = 0;
+    for (const Quad& quad : list.Quads()) {
+      const Vec2 a = quad.corners[1] - quad.corners[0], b = quad.corners[3] - quad.corners[0];
+      area += std::abs(a.x * b.y - a.y * b.x);
+    }
+    return area;
+  };
+  // A plain opaque rectangle hides what is under it too: the green one, less its rim, of the red.
+  const float everything = 400 * 400 + 100 * 100 + 60 * 60 + 40 * 40 + 200 * 200 - 96 * 96;
+  // The page's pixels are not known before it is first drawn.
+  DrawList first = frame(kWhite, false);
+  EXPECT_FLOAT_EQ(areaOf(first), everything);
+  offscreen.Draw(first);
+
+  const DrawList hiding = frame(kWhite, false);
+  const float rim = 2 + 200.0f / 32;  // what filtering may reach past the known pixels
+  const float hole = (200 - 2 * rim) * (200 - 2 * rim);
+  const float hidden = everything + 96 * 96 - 100 * 100 - hole;
+  EXPECT_NEAR(areaOf(hiding), hidden, 1);
+  offscreen.Draw(hiding);
+  const std::pair<Vec2, Color> probes[] = {{{50, 50}, {1, 0, 0}},      {{200, 200}, {0, 0.5f, 1}},
+                                           {{150, 350}, {1, 1, 0}},    {{110, 110}, {0, 0.5f, 1}},
+                                           {{299, 200}, {0, 0.5f, 1}}, {{301, 200}, {1, 0, 0}},
+                                           {{310, 310}, {1, 1, 1}},    {{295, 295}, {0, 0.5f, 1}}};
+  for (const auto& [at, expected] : probes) ExpectColor(offscreen, at, expected);
+
+  EXPECT_FLOAT_EQ(areaOf(frame({1, 1, 1, 0.9f}, false)), everything);
+  EXPECT_NEAR(areaOf(frame(kWhite, true)), hidden, 1);
+}
+
+// The quads that frames begin with alike are drawn once into a picture that later frames copy: the pixels
+// are those of drawing them, and a change among them is drawn at once.
+TEST(Renderer, AStillBeginningIsCopiedAndRedrawnWhenItChanges) {
+  const Rect screen{{0, 0}, {300, 300}};
+  Offscreen offscreen(screen.Size());
+  const Engine engine;
+  const auto frame = [&](Color under, Vec2 mover) {
+    DrawList list;
+    list.Begin(screen.Size());
+    PaintRect(list, {}, screen, under);
+    PaintRect(list, {}, {{0, 0}, {300, 180}}, {0, 0, 1, 0.5f});
+    PaintRect(list, {}, {mover, mover + Vec2(20, 20)}, {1, 1, 1});
+    offscreen.Draw(list);
+  };
+  const Color blended{0.5f, 0, 0.5f};
+  for (int i = 0; i < 4; ++i) {
+    frame({1, 0, 0}, Vec2(10.0f + 50 * i, 200));
+    ExpectColor(offscreen, {100, 100}, blended);
+    ExpectColor(offscreen, {100, 250}, {1, 0, 0});
+    ExpectColor(offscreen, {20.0f + 50 * i, 210}, kWhite);
+    if (i > 0) ExpectColor(offscreen, {20.0f + 50 * (i - 1), 210}, {1, 0, 0});
+  }
+  frame({0, 1, 0}, {10, 200});
+  ExpectColor(offscreen, {100, 100}, {0, 0.5f, 0.5f});
+  ExpectColor(offscreen, {100, 250}, {0, 1, 0});
+  ExpectColor(offscreen, {20, 210}, kWhite);
+  ExpectColor(offscreen, {170, 210}, {0, 1, 0});
+}
+
 }  // namespace
 }  // namespace orv

@@ -1,10 +1,13 @@
 #include "engine/platform/desktop.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
 #include "engine/audio/audio_output.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/host_window.h"
@@ -39,9 +42,32 @@ class FramePacer {
   Clock::time_point due_ = last_;
 };
 
+// With ORVESSA_FRAME_RATE set, logs the frames drawn a second every few seconds, for bench/drawing_cost.sh.
+class FrameCounter {
+ public:
+  void Count() {
+    if (!on_) return;
+    ++frames_;
+    const double seconds = std::chrono::duration<double>(Clock::now() - since_).count();
+    if (seconds < kSeconds) return;
+    Log(Format("frames a second: {:.1f}", frames_ / seconds));
+    frames_ = 0;
+    since_ = Clock::now();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr double kSeconds = 5;
+
+  bool on_ = std::getenv("ORVESSA_FRAME_RATE") != nullptr;
+  int frames_ = 0;
+  Clock::time_point since_ = Clock::now();
+};
+
 Lifecycle::Request RunFrames(Engine& engine, HostWindow& window) {
   auto& lifecycle = Service<Lifecycle>();
   FramePacer pacer;
+  FrameCounter counter;
   DrawList list;
   while (lifecycle.request == Lifecycle::Request::None) {
     const float seconds = pacer.Wait(Time().targetFrameRate);
@@ -54,6 +80,7 @@ Lifecycle::Request RunFrames(Engine& engine, HostWindow& window) {
     list.Begin(TheScreen().size);
     DrawScene(list);
     window.Show(list);
+    counter.Count();
     Service<SpriteLibrary>().TrimTextures();
   }
   return lifecycle.request;
@@ -74,7 +101,8 @@ void RunUntilQuit(const std::string& title, const LaunchOptions& options, const 
 
 }  // namespace
 
-int RunOnDesktop(int argc, const char* const* argv, const std::string& title, const StartGame& start) {
+int RunOnDesktop(int argc, const char* const* argv, const std::string& title, const StartGame& start,
+                 const StartGame& inUse) {
   LaunchOptions options;
   if (const auto status = ParseLaunchOptions(argc, argv, title, options)) return *status;
   const ConsoleLog console;
@@ -82,7 +110,14 @@ int RunOnDesktop(int argc, const char* const* argv, const std::string& title, co
   std::optional<FileLog> log;
   try {
     if (options.dataDir.empty()) options.dataDir = DefaultDataFolder();
-    lock.emplace(options.dataDir);
+    try {
+      lock.emplace(options.dataDir);
+    } catch (const FolderInUse&) {
+      if (!inUse) throw;
+      // The log, like the rest of the folder, is the other copy's: this one writes to the console only.
+      RunUntilQuit(title, options, inUse);
+      return EXIT_FAILURE;
+    }
     log.emplace(options.dataDir + "/orvessa.log");
     RunUntilQuit(title, options, start);
     return EXIT_SUCCESS;

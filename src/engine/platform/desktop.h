@@ -13,7 +13,10 @@ namespace orv {
 using StartGame = std::function<void(const LaunchOptions&)>;
 
 // The whole of `main`: reads the options, locks the data folder, opens the log and the window, and runs the
-// game until it quits. Gives the exit status.
-int RunOnDesktop(int argc, const char* const* argv, const std::string& title, const StartGame& start);
+// game until it quits. Gives the exit status. When another copy holds the data folder, `inUse` runs in the
+// window instead of `start`, and nothing in the folder is touched; it should tell the player and quit, and
+// the program ends as a failure.
+int RunOnDesktop(int argc, const char* const* argv, const std::string& title, const StartGame& start,
+                 const StartGame& inUse = {});
 
 }  // namespace orv

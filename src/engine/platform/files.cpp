@@ -110,7 +110,7 @@ FolderLock::FolderLock(const std::string& folder) {
   if (!file.Open()) throw FileError("create", path);
   if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK) throw FileError("lock", path);
-    throw std::runtime_error("another copy of the game is already running on " + folder);
+    throw FolderInUse(folder);
   }
   descriptor_ = file.Release();
 }

@@ -15,6 +15,13 @@ class FileError : public std::runtime_error {
   FileError(std::string_view action, const std::string& path);
 };
 
+// Another copy of the program holds the data folder.
+class FolderInUse : public std::runtime_error {
+ public:
+  explicit FolderInUse(const std::string& folder)
+      : std::runtime_error("another copy of the game is already running on " + folder) {}
+};
+
 bool FileExists(const std::string& path);
 // Nothing when there is no such file. A file that is there but cannot be read throws.
 std::optional<std::string> ReadFile(const std::string& path);
@@ -31,7 +38,7 @@ void CreateFolders(const std::string& path);
 // crash leaves nothing to clean up.
 class FolderLock {
  public:
-  // Creates the folder. Throws when another copy holds it.
+  // Creates the folder. Throws FolderInUse when another copy holds it.
   explicit FolderLock(const std::string& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

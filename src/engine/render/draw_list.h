@@ -31,6 +31,8 @@ struct Quad {
   std::array<Vec2, 4> corners;  // screen pixels, y up
   std::array<Vec2, 4> uv;
   Ink ink;
+
+  bool operator==(const Quad&) const = default;
 };
 
 // What quads are painted with.
@@ -76,10 +78,19 @@ class DrawList {
   // Draws the same picture with fewer calls: a quad joins an earlier batch of its brush when nothing in
   // between lies where it does.
   void Regroup();
+  // Becomes the part of another list from that quad on.
+  void CopyFrom(const DrawList& list, size_t fromQuad);
+  // Draws the same picture with fewer pixels: leaves out what a later opaque quad hides, and cuts the hidden
+  // middle out of a large quad. Only pages already loaded are known to be opaque.
+  void DropHidden();
+  // The parts of a quad beneath all of the list that the opaque quads found by DropHidden leave shown.
+  void Uncovered(const Quad& quad, std::vector<Quad>& parts) const { CutOut(quad, screen_, parts); }
 
   std::span<const Batch> Batches() const { return batches_; }
   std::span<const Quad> Quads() const { return quads_; }
   size_t DrawCalls() const { return batches_.size(); }
+  // Pixels of the screen that the first quads paint within their clips, overlaps counted each time.
+  float PaintedArea(size_t quads) const;
 
   Color background = kBlack;
 
@@ -106,6 +117,11 @@ class DrawList {
   std::vector<Batch> regrouped_;
   std::vector<Footprint> footprints_;
   std::vector<size_t> homes_;  // by quad
+
+  // DropHidden's: the screen rectangles that opaque quads paint, largest first.
+  void CutOut(const Quad& quad, const Rect& clip, std::vector<Quad>& parts) const;
+  void AddOccluder(const Batch& batch, const Quad& quad);
+  std::vector<Rect> occluders_;
 };
 
 inline std::array<Vec2, 4> CornersOf(const Rect& rect) {

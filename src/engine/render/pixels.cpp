@@ -53,6 +53,20 @@ void TurnGrey(SDL_Surface& pixels) {
   }
 }
 
+std::vector<uint8_t> OpaqueBlocks(const SDL_Surface& pixels, int block) {
+  const int across = pixels.w / block, down = (pixels.h + block - 1) / block;
+  std::vector<uint8_t> opaque(static_cast<size_t>(across) * down, 1);
+  const auto* rows = static_cast<const uint8_t*>(pixels.pixels);
+  for (int y = 0; y < down * block; ++y) {
+    const SDL_Color* row =
+        y < pixels.h ? reinterpret_cast<const SDL_Color*>(rows + y * pixels.pitch) : nullptr;
+    for (int x = 0; x < across * block; ++x) {
+      if (!row || row[x].a != SDL_ALPHA_OPAQUE) opaque[(y / block) * across + x / block] = 0;
+    }
+  }
+  return opaque;
+}
+
 SdlPtr<SDL_Surface> HalfSize(const SDL_Surface& pixels) {
   auto half = NewPixels(std::max(1, pixels.w / 2), std::max(1, pixels.h / 2));
   // Two channels of each pixel at once, in 16-bit lanes that hold the sum of four with room to spare.

@@ -1,6 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/engine.h"
 #include "engine/render/pixels.h"
+#include "engine/render/texture.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,6 +19,8 @@ constexpr int kGlowSize = 128;
 // Light is soft, so a small picture of it is enough.
 constexpr int kPixelsPerLightTexel = 4;
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+// A still picture costs a copy of the screen a frame, so it must spare more than that.
+constexpr float kLeastStillScreens = 1.5f;
 
 // Pages of megabytes are decoded on short-lived threads and drawn by the renderer's own. With a heap for
 // each thread, the freed pages strand in heaps that no later page reuses; the process kept some 80 MB so.
@@ -45,6 +52,34 @@ SdlPtr<SDL_Texture> MakeGlow(Uploader& uploader) {
   return glow;
 }
 
+// How many texels of the page the least shrunk of the quads spans a pixel, along its more shrunk side, as a
+// sampler measures it.
+float TexelsPerPixel(std::span<const Quad> quads, const Texture* page) {
+  if (!page) return 1;
+  const Vec2 pageSize(page->width, page->height);
+  float least = std::numeric_limits<float>::max();
+  for (const Quad& quad : quads) {
+    float most = 0;
+    for (size_t i = 0; i < 2; ++i) {
+      const float pixels = Length(quad.corners[i + 1] - quad.corners[i]);
+      if (pixels > 0) most = std::max(most, Length((quad.uv[i + 1] - quad.uv[i]) * pageSize) / pixels);
+    }
+    if (most > 0) least = std::min(least, most);
+  }
+  return least == std::numeric_limits<float>::max() ? 1 : least;
+}
+
+// The quads that a still picture may hold: up to the first light, which changes all beneath it, or mask,
+// whose pixels change without its quads.
+size_t KeptQuads(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.kind == DrawList::Batch::Kind::Light ||
+        (batch.brush.texture && !batch.brush.texture->mask.empty()))
+      return batch.first;
+  }
+  return list.Quads().size();
+}
+
 }  // namespace
 
 SDL_Rect Renderer::Mapping::operator()(const Rect& rect) const {
@@ -55,7 +90,9 @@ SDL_Rect Renderer::Mapping::operator()(const Rect& rect) const {
 }
 
 Renderer::Renderer(SDL_Window& window, bool waitForDisplay)
-    : renderer_(OpenRenderer(window, waitForDisplay)), uploader_(*renderer_), glow_(MakeGlow(uploader_)) {}
+    : renderer_(OpenRenderer(window, waitForDisplay)), uploader_(*renderer_), glow_(MakeGlow(uploader_)) {
+  SDL_SetRenderDrawBlendMode(renderer_.get(), Uploader::kPremultiplied);
+}
 
 Vec2 Renderer::OutputSize() const {
   SDL_Point size{1, 1};
@@ -67,22 +104,124 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   uploader_.LoadNewPages(list);
   const Mapping mapping{{viewport.min.x, OutputSize().y - viewport.min.y}, 1};
   const SDL_Rect screen = mapping(Rect{{0, 0}, viewport.Size()});
-  SetColor(kBarColor);
+  const size_t still = UpdateStill(list, mapping, screen);
+  shown_.CopyFrom(list, still);
+  shown_.DropHidden();
+  if (still > 0) {
+    CopyStill(mapping, screen);
+  } else {
+    DrawBackground(list, screen);
+  }
+  DrawBatches(shown_.Batches(), shown_.Quads(), mapping, screen);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+bool Renderer::Barred(const SDL_Rect& screen) const {
+  const Vec2 output = OutputSize();
+  return screen.x > 0 || screen.y > 0 || screen.w < output.x || screen.h < output.y;
+}
+
+void Renderer::DrawBackground(const DrawList& list, const SDL_Rect& screen) {
+  const bool barred = Barred(screen);
+  SetColor(barred ? kBarColor : list.background);
   SDL_RenderClear(renderer_.get());
+  if (!barred) return;
   SetColor(list.background);
   SDL_RenderFillRect(renderer_.get(), &screen);
-  for (const DrawList::Batch& batch : list.Batches()) {
+}
+
+void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, std::span<const Quad> quads,
+                           const Mapping& mapping, const SDL_Rect& screen) {
+  for (const DrawList::Batch& batch : batches) {
     const SDL_Rect clip = mapping(batch.clip);
     if (SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(renderer_.get(), &clip);
-    const auto quads = list.Quads().subspan(batch.first, batch.count);
+    const auto shown = quads.subspan(batch.first, batch.count);
     if (batch.kind == DrawList::Batch::Kind::Light) {
-      DrawLight(batch.ambient, quads, screen);
-    } else if (SDL_Texture* texture = uploader_.Get(batch.brush)) {
-      DrawQuads(quads, texture, mapping);
+      DrawLight(batch.ambient, shown, screen);
+    } else if (!batch.brush.texture) {
+      // Plain colour needs no picture, and the software renderer fills it in half the time.
+      DrawQuads(shown, nullptr, mapping);
+    } else if (SDL_Texture* texture =
+                   uploader_.Get(batch.brush, TexelsPerPixel(shown, batch.brush.texture))) {
+      DrawQuads(shown, texture, mapping);
     }
   }
+}
+
+size_t Renderer::UpdateStill(const DrawList& list, const Mapping& mapping, const SDL_Rect& screen) {
+  const SDL_Point size{RoundToInt(OutputSize().x), RoundToInt(OutputSize().y)};
+  const size_t kept = KeptQuads(list);
+  if (size.x != stillSize_.x || size.y != stillSize_.y) still_.drawn = false;
+  if (!still_.drawn || still_.SharedWith(list) < still_.quads.size()) {
+    // Only what two frames in a row began with: while the camera moves, nothing is kept.
+    const size_t stable = std::min(kept, previous_.SharedWith(list));
+    still_.drawn = list.PaintedArea(stable) >= kLeastStillScreens * float(screen.w) * float(screen.h);
+    if (still_.drawn) {
+      still_.Keep(list, stable);
+      if (size.x != stillSize_.x || size.y != stillSize_.y) {
+        stillPicture_ = uploader_.NewTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+        SDL_SetTextureBlendMode(stillPicture_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(stillPicture_.get(), SDL_ScaleModeNearest);
+        stillSize_ = size;
+      }
+      still_.drawn = SDL_SetRenderTarget(renderer_.get(), stillPicture_.get()) == 0;
+    }
+    if (still_.drawn) {
+      DrawBackground(list, screen);
+      DrawBatches(still_.batches, still_.quads, mapping, screen);
+      SDL_SetRenderTarget(renderer_.get(), nullptr);
+    }
+  }
+  previous_.Keep(list, kept);
+  return still_.drawn ? still_.quads.size() : 0;
+}
+
+// Only what the opaque quads above leave shown of it.
+void Renderer::CopyStill(const Mapping& mapping, const SDL_Rect& screen) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  if (Barred(screen)) {
+    SetColor(kBarColor);
+    SDL_RenderClear(renderer_.get());
+  }
+  Quad whole{CornersOf({{0, 0}, Vec2(screen.w, screen.h)}), {}, Ink::Of(kWhite)};
+  for (size_t i = 0; i < whole.corners.size(); ++i) whole.uv[i] = mapping(whole.corners[i]) / OutputSize();
+  stillParts_.clear();
+  shown_.Uncovered(whole, stillParts_);
+  DrawQuads(stillParts_, stillPicture_.get(), mapping);
+}
+
+void Renderer::Still::Keep(const DrawList& list, size_t count) {
+  batches.clear();
+  pages.clear();
+  quads.assign(list.Quads().begin(), list.Quads().begin() + static_cast<std::ptrdiff_t>(count));
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.first >= count) break;
+    batches.push_back(batch);
+    batches.back().count = std::min(batch.count, count - batch.first);
+    pages.push_back(batch.brush.texture ? batch.brush.texture->serial : 0);
+  }
+}
+
+size_t Renderer::Still::SharedWith(const DrawList& list) const {
+  const auto theirs = list.Batches();
+  size_t shared = 0;
+  for (size_t i = 0; i < batches.size() && i < theirs.size(); ++i) {
+    const DrawList::Batch& mine = batches[i];
+    const DrawList::Batch& other = theirs[i];
+    const uint64_t page = other.brush.texture ? other.brush.texture->serial : 0;
+    if (mine.kind != other.kind || mine.brush != other.brush || page != pages[i] || mine.clip != other.clip ||
+        mine.ambient != other.ambient || mine.first != other.first) {
+      break;
+    }
+    const size_t count = std::min(mine.count, other.count);
+    const auto mineQuads = std::span(quads).subspan(mine.first, count);
+    const auto same = std::ranges::mismatch(mineQuads, list.Quads().subspan(other.first, count));
+    const auto alike = static_cast<size_t>(same.in1 - mineQuads.begin());
+    shared += alike;
+    if (alike < count || mine.count != other.count) break;
+  }
+  return shared;
 }
 
 void Renderer::SetColor(Color color) {

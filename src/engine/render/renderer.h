@@ -28,15 +28,42 @@ class Renderer {
     SDL_Rect operator()(const Rect& rect) const;
   };
 
+  // The quads that the last frames began with alike, drawn once into a picture of the screen, which later
+  // frames that begin the same way copy instead. At rest that is the ground, the largest part of the park.
+  struct Still {
+    std::vector<DrawList::Batch> batches;  // the last one may be cut short
+    std::vector<uint64_t> pages;  // their textures' serials, as a page may be made again where one was
+    std::vector<Quad> quads;
+    bool drawn = false;
+
+    void Keep(const DrawList& list, size_t count);
+    // How many of the list's first quads are also its own.
+    size_t SharedWith(const DrawList& list) const;
+  };
+
   void SetColor(Color color);
+  // Whether the game's part leaves bars at the sides of the output.
+  bool Barred(const SDL_Rect& screen) const;
+  void DrawBackground(const DrawList& list, const SDL_Rect& screen);
+  void DrawBatches(std::span<const DrawList::Batch> batches, std::span<const Quad> quads,
+                   const Mapping& mapping, const SDL_Rect& screen);
   void DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, const Mapping& mapping);
   void DrawLight(Color ambient, std::span<const Quad> glows, const SDL_Rect& screen);
+  // How many of the list's first quads the still picture shows, once it is up to date; none without one.
+  size_t UpdateStill(const DrawList& list, const Mapping& mapping, const SDL_Rect& screen);
+  void CopyStill(const Mapping& mapping, const SDL_Rect& screen);
 
   SdlPtr<SDL_Renderer> renderer_;
   Uploader uploader_;
   SdlPtr<SDL_Texture> glow_;
   SdlPtr<SDL_Texture> light_;
   SDL_Point lightSize_{0, 0};
+  Still still_;
+  Still previous_;  // the whole of the last frame, but for what cannot be kept
+  SdlPtr<SDL_Texture> stillPicture_;
+  SDL_Point stillSize_{0, 0};
+  std::vector<Quad> stillParts_;
+  DrawList shown_;  // what is drawn over the still picture, less what is hidden
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,8 @@ class Texture {
   int BandTop(size_t band) const { return static_cast<int>(band) * bandRows; }
   int BandRows(size_t band) const { return std::min(bandRows, height - BandTop(band)); }
 
+  // Tells this texture from any made before it, at the same address or not.
+  const uint64_t serial = NextSerial();
   const std::vector<std::string> bands;  // files, top first; every band but the last has bandRows rows
   const int width;
   const int height;
@@ -44,8 +48,44 @@ class Texture {
   int changedFrom = 0;
   int changedTo = 0;
 
+  // Blocks of kBlock texels a side that are wholly opaque, by rows from the top; empty until the page is
+  // decoded. `Opaque` then tells whether all blocks from (x0, y0) up to (x1, y1), exclusive, are.
+  static constexpr int kBlock = 8;
+  void SetOpaqueBlocks(std::span<const uint8_t> blocks);
+  bool Opaque(int x0, int y0, int x1, int y1) const;
+  int BlocksAcross() const { return width / kBlock; }
+  int BlocksDown() const { return (height + kBlock - 1) / kBlock; }
+
   int64_t lastDrawnFrame = 0;
   std::unique_ptr<Upload> upload;
+
+ private:
+  std::vector<int32_t> opaqueSums_;  // a summed-area table, with a row and a column of zeros first
+
+  static uint64_t NextSerial() {
+    static std::atomic<uint64_t> made = 0;
+    return ++made;
+  }
 };
+
+inline void Texture::SetOpaqueBlocks(std::span<const uint8_t> blocks) {
+  const int across = BlocksAcross(), down = BlocksDown();
+  opaqueSums_.assign(static_cast<size_t>(across + 1) * (down + 1), 0);
+  for (int y = 0; y < down; ++y) {
+    for (int x = 0; x < across; ++x) {
+      opaqueSums_[(y + 1) * (across + 1) + x + 1] =
+          blocks[y * across + x] + opaqueSums_[y * (across + 1) + x + 1] +
+          opaqueSums_[(y + 1) * (across + 1) + x] - opaqueSums_[y * (across + 1) + x];
+    }
+  }
+}
+
+inline bool Texture::Opaque(int x0, int y0, int x1, int y1) const {
+  const int across = BlocksAcross();
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, across), y1 = std::min(y1, BlocksDown());
+  if (opaqueSums_.empty() || x1 <= x0 || y1 <= y0) return false;
+  const auto at = [&](int x, int y) { return opaqueSums_[y * (across + 1) + x]; };
+  return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == (x1 - x0) * (y1 - y0);
+}
 
 }  // namespace orv

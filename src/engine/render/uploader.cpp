@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -19,6 +20,7 @@ struct Decoding {
   size_t band = 0;
   bool mipmaps = false;
   std::vector<SdlPtr<SDL_Surface>> levels;
+  std::vector<uint8_t> opaque;  // Texture::kBlock blocks
   std::string error;
   std::atomic<bool> done = false;
 };
@@ -27,13 +29,15 @@ namespace {
 
 // Smaller levels would bleed across the gaps between the sprites of a page.
 constexpr int kLastMipLevel = 3;
-// Plain trilinear filtering blurs thin outlines; this leans toward the larger level.
-constexpr float kMipBias = -0.65f;
+// Nudges a level that is due by a hair up to it, since a quad at exactly half size lands a rounding short.
+constexpr float kLevelLean = 0.05f;
 
 struct SdlUpload : Texture::Upload {
   struct Copy {
     bool tried = false;
     SdlPtr<SDL_Texture> texture;
+    int levels = 1;
+    int level = 0;  // the one sampled
   };
   Copy colored;
   Copy grey;
@@ -65,6 +69,7 @@ void Decode(Decoding& band) {
                    size(page.width, page.BandRows(band.band));
       return;
     }
+    if (page.bandRows % Texture::kBlock == 0) band.opaque = OpaqueBlocks(pixels, Texture::kBlock);
     if (band.brush.grey) TurnGrey(*band.levels.front());
     while (band.mipmaps && band.levels.size() <= kLastMipLevel)
       band.levels.push_back(HalfSize(*band.levels.back()));
@@ -116,31 +121,28 @@ Function* GlFunction(const char* name) {
 
 }  // namespace
 
-Uploader::Uploader(SDL_Renderer& renderer) : renderer_(renderer), white_(NewTexture(1, 1)) {
-  constexpr Uint32 kOpaqueWhite = 0xFFFFFFFF;
-  SDL_UpdateTexture(white_.get(), nullptr, &kOpaqueWhite, sizeof kOpaqueWhite);
+const SDL_BlendMode Uploader::kPremultiplied = SDL_ComposeCustomBlendMode(
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+Uploader::Uploader(SDL_Renderer& renderer) : renderer_(renderer) {
   // SDL makes no mipmaps, but lends its textures to the OpenGL context.
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(&renderer_, &info) != 0 || std::string_view(info.name) != "opengl") return;
   gl_ = {GlFunction<GlCalls::TexImage>("glTexImage2D"), GlFunction<GlCalls::TexSubImage>("glTexSubImage2D"),
          GlFunction<GlCalls::TexParameter>("glTexParameteri"),
-         GlFunction<GlCalls::TexParameterF>("glTexParameterf"),
          GlFunction<GlCalls::PixelStore>("glPixelStorei")};
-  if (!gl_.texImage || !gl_.texSubImage || !gl_.texParameter || !gl_.texParameterF || !gl_.pixelStore)
-    gl_ = {};
+  if (!gl_.texImage || !gl_.texSubImage || !gl_.texParameter || !gl_.pixelStore) gl_ = {};
 }
 
 SdlPtr<SDL_Texture> Uploader::NewTexture(int width, int height, SDL_TextureAccess access) {
   auto texture = Own(SDL_CreateTexture(&renderer_, kPixelFormat, access, width, height), "make a texture");
-  const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  if (SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0) throw SdlError("blend without OpenGL");
+  if (SDL_SetTextureBlendMode(texture.get(), kPremultiplied) != 0) throw SdlError("blend without OpenGL");
   return texture;
 }
 
-SDL_Texture* Uploader::Get(const Brush& brush) {
-  if (!brush.texture) return white_.get();
+SDL_Texture* Uploader::Get(const Brush& brush, float texelsPerPixel) {
+  if (!brush.texture) return nullptr;
   Texture& texture = *brush.texture;
   texture.lastDrawnFrame = Time().frame;
   const bool isMask = !texture.mask.empty();
@@ -154,14 +156,38 @@ SDL_Texture* Uploader::Get(const Brush& brush) {
     texture.MarkChanged(0, texture.height);
   }
   if (isMask) UpdateMask(texture, *copy.texture);
+  if (copy.texture && copy.levels > 1) ChooseLevel(*copy.texture, copy.levels, copy.level, texelsPerPixel);
   return copy.texture.get();
+}
+
+// Filtering between two levels costs the software renderer about twice what one bilinear look-up does, and
+// most of the screen is drawn at one size: the interface at the window's scale, the park at the camera's.
+// So each batch reads the single level nearest its own size, which for the common halving is the very
+// picture that the larger level, filtered, would give.
+void Uploader::ChooseLevel(SDL_Texture& texture, int levels, int& level, float texelsPerPixel) {
+  const int wanted =
+      std::clamp(FloorToInt(std::log2(std::max(texelsPerPixel, 1.0f)) + kLevelLean), 0, levels - 1);
+  if (wanted == level || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+  // Binding sends what SDL has queued with this texture first, so earlier batches keep their level.
+  gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, wanted);
+  SDL_GL_UnbindTexture(&texture);
+  level = wanted;
 }
 
 void Uploader::LoadNewPages(const DrawList& list) {
   std::vector<Brush> pages;
   for (const DrawList::Batch& batch : list.Batches()) {
     Texture* texture = batch.brush.texture;
-    if (batch.kind != DrawList::Batch::Kind::Quads || !texture || !texture->mask.empty()) continue;
+    if (batch.kind != DrawList::Batch::Kind::Quads || !texture) continue;
+    // A mask changed in the middle of a frame would make the software renderer finish all that was sent
+    // before it, each time; at the start, the last frame is done.
+    if (!texture->mask.empty()) {
+      Get(batch.brush);
+      continue;
+    }
+    // Drawn as far as the budget goes, even where the still picture or what lies above hides it: it is
+    // wanted again as soon as they change.
+    texture->lastDrawnFrame = Time().frame;
     if (CopyFor(*texture, batch.brush).tried) continue;
     if (std::ranges::find(pages, batch.brush) == pages.end()) pages.push_back(batch.brush);
   }
@@ -182,36 +208,46 @@ void Uploader::LoadPages(std::span<const Brush> pages) {
     }
   }
   SdlPtr<SDL_Texture> texture;
+  int levels = 1;
+  std::vector<uint8_t> opaque;
   bool failed = false;
   DecodeSideBySide(bands, [&](Decoding& band) {
     const Texture& page = *band.brush.texture;
     if (band.band == 0) {
       texture = nullptr;
+      opaque.clear();
       failed = false;
     }
     if (!band.error.empty() && !failed) LogError(band.error);
     failed = failed || !band.error.empty();
     if (!failed) {
-      if (!texture) texture = StartPage(page, band.levels.size());
+      if (!texture) {
+        levels = static_cast<int>(band.levels.size());
+        texture = StartPage(page, band.levels.size());
+      }
       UploadBand(*texture, band);
+      opaque.insert(opaque.end(), band.opaque.begin(), band.opaque.end());
     }
     band.levels.clear();
-    if (band.band + 1 == page.bands.size())
-      CopyFor(*band.brush.texture, band.brush) = {true, failed ? nullptr : std::move(texture)};
+    if (band.band + 1 < page.bands.size()) return;
+    const bool whole = std::ssize(opaque) == page.BlocksAcross() * page.BlocksDown();
+    if (!failed && whole) band.brush.texture->SetOpaqueBlocks(opaque);
+    CopyFor(*band.brush.texture, band.brush) = {true, failed ? nullptr : std::move(texture), levels};
   });
 }
 
 SdlPtr<SDL_Texture> Uploader::StartPage(const Texture& page, size_t levels) {
   auto texture = NewTexture(page.width, page.height);
   if (levels < 2 || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) return texture;
-  // The filter comes first, so that the driver lays out room for every level at once.
+  // A mipmapping filter while the levels are laid out makes the driver lay out room for all of them at once;
+  // drawing then reads one level at a time, bilinearly.
   gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
-  gl_.texParameterF(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
-  gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   for (size_t level = 0; level < levels; ++level) {
     gl_.texImage(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, page.width >> level,
                  page.height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
+  gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   SDL_GL_UnbindTexture(texture.get());
   return texture;
 }

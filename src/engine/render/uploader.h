@@ -14,12 +14,15 @@ struct Decoding;
 // alpha.
 class Uploader {
  public:
+  static const SDL_BlendMode kPremultiplied;
+
   explicit Uploader(SDL_Renderer& renderer);
 
-  // Null for a page that cannot be loaded, which is logged once.
-  SDL_Texture* Get(const Brush& brush);
+  // Null for plain colour, and for a page that cannot be loaded, which is logged once. A page with smaller
+  // levels is read from the one that suits a batch whose least shrunk quad spans that many texels a pixel.
+  SDL_Texture* Get(const Brush& brush, float texelsPerPixel = 1);
   // Loads at once the pages that the list draws for the first time, decoding all their bands side by side: a
-  // window's first frame may need several pages.
+  // window's first frame may need several pages. All its pages count as drawn in this frame.
   void LoadNewPages(const DrawList& list);
   SdlPtr<SDL_Texture> NewTexture(int width, int height, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC);
 
@@ -29,12 +32,10 @@ class Uploader {
     using TexImage = void(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
     using TexSubImage = void(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
     using TexParameter = void(unsigned, unsigned, int);
-    using TexParameterF = void(unsigned, unsigned, float);
     using PixelStore = void(unsigned, int);
     TexImage* texImage = nullptr;
     TexSubImage* texSubImage = nullptr;
     TexParameter* texParameter = nullptr;
-    TexParameterF* texParameterF = nullptr;
     PixelStore* pixelStore = nullptr;
   };
 
@@ -42,10 +43,11 @@ class Uploader {
   SdlPtr<SDL_Texture> StartPage(const Texture& page, size_t levels);
   void UploadBand(SDL_Texture& texture, const Decoding& band);
   void UpdateMask(Texture& texture, SDL_Texture& uploaded);
+  // Sets which of a page's `levels` is read; `level` is the one that was.
+  void ChooseLevel(SDL_Texture& texture, int levels, int& level, float texelsPerPixel);
 
   SDL_Renderer& renderer_;
   GlCalls gl_;
-  SdlPtr<SDL_Texture> white_;
   std::vector<Uint32> rows_;
 };
 
