@@ -55,7 +55,9 @@ inline void GainEverything() {
   }
   game.SetCurrentStarLvl(game.CurrentStarLvl() + RoundToInt(stars));
   for (const int type : DBase::allCollectionsByType().Keys()) game.ChangeCollectionShards(type, 1'000'000);
-  for (const int famous : DBase::allFamous().Keys()) game.GetFamousMan(famous);
+  for (const int famous : DBase::allFamous().Keys()) {
+    if (!Contains(game.baseInfo.lootedFamousOhMan, famous)) game.GetFamousMan(famous);
+  }
 }
 
 }  // namespace orv
