@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Lets the play driver's monkey loose on a new game, a settled park and a late one, a round at a time with a
 # restart after each, for every seed at once.
-# Usage: scripts/monkey.sh [PRESET [ACTIONS_A_ROUND [ROUNDS [SEED...]]]]
+# Usage: [MONKEY_LANG=en] scripts/monkey.sh [PRESET [ACTIONS_A_ROUND [ROUNDS [SEED...]]]]
 source "$(dirname "$0")/common.sh"
 
 preset=${1:-asan}
 actions=${2:-1000}
 rounds=${3:-5}
 seeds=("${@:4}")
+lang=${MONKEY_LANG:-zh}
 ((${#seeds[@]})) || seeds=(1)
 
 install_packages
@@ -32,7 +33,7 @@ for start in new settled late; do
     size=${sizes[seed % 3]}
     (
       status=0
-      build/"$preset"/bin/orvessa-drive --seed "$seed" --size "$size" "$folder/$name.play" >"$folder/$name.log" 2>&1 ||
+      build/"$preset"/bin/orvessa-drive --lang "$lang" --seed "$seed" --size "$size" "$folder/$name.play" >"$folder/$name.log" 2>&1 ||
         status=$?
       echo "$status" >"$folder/$name.status"
     ) &

@@ -16,6 +16,7 @@
 #include "state/game_manager.h"
 #include "state/save_load_manager.h"
 #include "tests/play/english_command.h"
+#include "tests/play/fit_command.h"
 #include "tests/play/follow_command.h"
 #include "tests/play/monkey_command.h"
 #include "tests/play/park_commands.h"
@@ -152,6 +153,7 @@ DrivenGame DrivenOrvessa() {
   AddParkCommands(commands);
   commands.push_back(FollowCommand());
   commands.push_back(EnglishCommand());
+  commands.push_back(FitCommand());
   commands.push_back(
       MonkeyCommand([run](AdOutcome outcome) { Service<HouseAds>().outcome = run->adOutcome = outcome; }));
   return {.start = [run](const LaunchOptions& options) { run->Start(options); },

@@ -50,6 +50,12 @@ bool BeingTyped(const Node& node) {
 void CheckEnglish(Driver&, Arguments arguments) {
   const std::vector<Node*> roots =
       arguments.empty() ? std::vector<Node*>{&TheScene().Top()} : RequireShown(arguments[0]);
+  if (const auto chinese = ChineseShown(roots)) throw std::runtime_error(*chinese);
+}
+
+}  // namespace
+
+std::optional<std::string> ChineseShown(const std::vector<Node*>& roots) {
   const std::vector<std::string> typed = TypedWords();
   std::vector<std::string> faults;
   for (const Node* root : roots) {
@@ -60,13 +66,11 @@ void CheckEnglish(Driver&, Arguments arguments) {
       if (HoldsChinese(Without(shown, typed))) faults.push_back(Format("{} \"{}\"", node.Path(), shown));
     }
   }
-  if (faults.empty()) return;
+  if (faults.empty()) return std::nullopt;
   std::string message = Format("{} texts are in Chinese:", faults.size());
   for (size_t i = 0; i < std::min(faults.size(), kMostShown); ++i) message += "\n  " + faults[i];
-  throw std::runtime_error(message);
+  return message;
 }
-
-}  // namespace
 
 Command EnglishCommand() {
   return {"english", 0, 1, CheckEnglish};

@@ -28,6 +28,7 @@
 #include "state/saved_data.h"
 #include "tests/play/driver/aim.h"
 #include "tests/play/driver/inspection.h"
+#include "tests/play/english_command.h"
 #include "tests/play/follow_command.h"
 #include "tests/play/holdings.h"
 #include "ui/framework/pop_out_window.h"
@@ -144,12 +145,14 @@ std::string WhatIsOpen() {
 
 class Monkey {
  public:
-  Monkey(uint64_t seed, std::function<void(AdOutcome)> setAds) : dice_(seed), setAds_(std::move(setAds)) {}
+  Monkey(uint64_t seed, bool english, std::function<void(AdOutcome)> setAds)
+      : dice_(seed), english_(english), setAds_(std::move(setAds)) {}
 
   void Play(Driver& driver, int actions) {
     for (int action = 0; action < actions; ++action) {
       ++count_;
       Do(driver, Choose());
+      CheckEnglish();
     }
     ReturnToPark(driver);
     ReloadTheSave(driver);
@@ -197,6 +200,7 @@ class Monkey {
   }
 
   void Say(const std::string& line) {
+    said_ = line;
     std::printf("monkey %d: %s\n", count_, line.c_str());
     std::fflush(stdout);
   }
@@ -296,12 +300,13 @@ class Monkey {
   }
 
   // Closes the front-most window or pop-out by its own button.
-  static bool TapWayOut(Driver& driver) {
+  bool TapWayOut(Driver& driver) {
     for (const char* name : kWaysOut) {
       for (Node* node : FindShown(name)) {
         const auto* button = node->Get<Button>();
         if (button && !button->Usable()) continue;
         if (const auto point = TryAimPress(driver, *node)) {
+          Say(Format("on the way back: tap {} {}", Pixel(*point), node->Path()));
           Stroke(driver, *point, *point, 0);
           return true;
         }
@@ -349,6 +354,7 @@ class Monkey {
   // tutorial alone leads on.
   bool FindTheWayBack(Driver& driver, bool tapPark) {
     for (int glance = 0; glance < kMostGlances; ++glance) {
+      CheckEnglish();
       if (TapWayOut(driver)) continue;
       const bool led = MakeNextGesture(driver);
       if (!AnythingOpen()) {
@@ -416,9 +422,18 @@ class Monkey {
     }
   }
 
+  // In an English game, what is shown after an action must be English.
+  void CheckEnglish() const {
+    if (!english_) return;
+    if (const auto chinese = ChineseShown({&TheScene().Top()}))
+      throw std::runtime_error(Format("after \"monkey {}: {}\", {}", count_, said_, *chinese));
+  }
+
   Dice dice_;
+  bool english_;
   std::function<void(AdOutcome)> setAds_;
   int count_ = 0;
+  std::string said_;  // the last action, for a fault found after it
 };
 
 }  // namespace
@@ -430,7 +445,9 @@ Command MonkeyCommand(std::function<void(AdOutcome)> setAds) {
             const double actions = ToNumber(arguments[0]);
             if (actions < 0 || actions != std::floor(actions))
               throw std::runtime_error("expected a whole number");
-            if (!*monkey) *monkey = std::make_unique<Monkey>(driver.Options().seed.value_or(1), setAds);
+            if (!*monkey)
+              *monkey = std::make_unique<Monkey>(driver.Options().seed.value_or(1),
+                                                 driver.Options().lang == "en", setAds);
             (*monkey)->Play(driver, static_cast<int>(actions));
           }};
 }

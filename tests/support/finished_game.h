@@ -2,6 +2,9 @@
 
 // Plays a game on the shipped tables to its end, through the rules.
 
+#include <algorithm>
+#include <utility>
+
 #include "core/config/dbase.h"
 #include "core/helpers/containers.h"
 #include "state/game_data.h"
@@ -12,8 +15,11 @@ namespace orv {
 
 inline void UnlockEverything() {
   ProgressInfo& progress = Game().progress;
+  // The most hearts any series needs, as a player who has opened them all might hold; each change opens one.
+  int hearts = 0;
+  for (const auto& [id, row] : DBase::allSeriesUnlockConditions()) hearts = std::max(hearts, row.number);
   for (size_t change = 0; change < DBase::allSeriesUnlockConditions().size(); ++change)
-    Game().ChangeHeart(1'000'000);
+    Game().ChangeHeart(std::exchange(hearts, 0));
   // Enough stars to open every gate, then back to none: the buildings and staff bring the real count.
   Game().SetCurrentStarLvl(1'000'000);
   Game().SetCurrentStarLvl(0);
@@ -55,7 +61,9 @@ inline void GainEverything() {
   }
   game.SetCurrentStarLvl(game.CurrentStarLvl() + RoundToInt(stars));
   for (const int type : DBase::allCollectionsByType().Keys()) game.ChangeCollectionShards(type, 1'000'000);
-  for (const int famous : DBase::allFamous().Keys()) game.GetFamousMan(famous);
+  for (const int famous : DBase::allFamous().Keys()) {
+    if (!Contains(game.baseInfo.lootedFamousOhMan, famous)) game.GetFamousMan(famous);
+  }
 }
 
 }  // namespace orv

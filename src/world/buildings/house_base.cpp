@@ -76,7 +76,8 @@ void HouseBase::SetHouse() {
   houseSprite->sprite = ResourceManager::LoadSprite(LoadedResourceType::HouseInWorld, room.exterior);
   houseSprite->GetNode().SetActive(true);
   site_->SetActive(false);
-  nameFrame->SetText(Format("{0} Lv.{1}", Format(AllExtension::ToLocal("{0}收藏屋"), SeriesName(mhTypeID)),
+  nameFrame->SetText(Format(AllExtension::ToLocal("{0} Lv.{1}"),
+                            Format(AllExtension::ToLocal("{0}收藏屋"), SeriesName(mhTypeID)),
                             house.houseRoomLvl));
   nameFrame->GetNode().SetActive(true);
   houseCollider->SetEnabled(true);

@@ -128,6 +128,10 @@ bool InWorld(const Node& node) {
   return !node.GetInParents<Canvas>();
 }
 
+Rect ScreenRectOf(const Node& node, const Rect& local) {
+  return ToScreen(node).Bounds(local);
+}
+
 Rect ScreenRect(const Node& node) {
   Rect rect = ToScreen(node).Bounds(OwnRect(node));
   if (!rect.Empty()) return rect;

@@ -23,6 +23,8 @@ std::vector<Node*> RequireShown(std::string_view path);
 bool InWorld(const Node& node);
 // In screen pixels: the node's collider, rectangle or picture, or else all that lies below it.
 Rect ScreenRect(const Node& node);
+// In screen pixels: a rectangle in the node's space.
+Rect ScreenRectOf(const Node& node, const Rect& local);
 // The shown texts on and below the node, without tags, a space between them.
 std::string ShownText(const Node& node);
 

@@ -30,7 +30,7 @@ void RatingStage::OnAttach() {
     theme::Bob(theme::Picture(judge, "Figure", Format("Rating/judge_{0}", i)).GetNode(), 3,
                1.9f + 0.3f * place);
   }
-  theme::Picture(stage, "Desk", "Rating/desk").GetNode().At(0, -400);
+  theme::Localized(theme::Picture(stage, "Desk", "Rating/desk")).GetNode().At(0, -400);
 }
 
 void RatingStage::ShowLevel(int level) {

@@ -30,7 +30,8 @@ void UITrainVisit::Build(Node& root) {
   station_ = &station.Add<StationScene>();
   theme::Float(theme::Holder(theme::Ribbon(station, "Title", "观光电车", Tone::Coral, 620)), anchor::Top,
                {0, -6});
-  BuildTicket(theme::Picture(bg, "Ticket", "Train/ticket").GetNode().At(0, -236).Rotated(2));
+  BuildTicket(
+      theme::Localized(theme::Picture(bg, "Ticket", "Train/ticket")).GetNode().At(0, -236).Rotated(2));
 
   startTrainBtnPack = &theme::Float(theme::Row(bg, "HorizontalPack"), anchor::Bottom, kFoot);
   theme::Pulse(theme::Button(*startTrainBtnPack, "StartTrainBtn", "发 车", [this] { OnClickStartTrain(); },

@@ -127,7 +127,8 @@ void SingleVendingMachine::BuildHearts(Node& body) {
 
 void SingleVendingMachine::BuildDelivery(Node& body) {
   Node& delivery = body.AddChild("Delivery");
-  Node& cover = stage::Piece(delivery, "Cover", "Vending/cover").GetNode().At(0, kChuteY + 55);
+  Node& cover =
+      theme::Localized(stage::Piece(delivery, "Cover", "Vending/cover")).GetNode().At(0, kChuteY + 55);
   // Cut to the glass while they are in the case, so that the boxes fall behind its frame.
   Node& glass = delivery.AddChild("Chosen").Sized(764, 404);
   Clip& frame = glass.Add<Clip>();

@@ -175,7 +175,8 @@ void UITopPanel::UpdateToyNums() {
 void UITopPanel::UpdateCollectorRate() {
   const int level = gd->progress.collectorRateStruct->level;
   const std::string name = AllExtension::ToLocal(DBase::allRates()[level].rateName);
-  collectorRateTxt->text = Format("{0} Lv.{1}", AllExtension::WrapColorDeco(name, "FFFFFF"), level);
+  collectorRateTxt->text =
+      Format(AllExtension::ToLocal("{0} Lv.{1}"), AllExtension::WrapColorDeco(name, "FFFFFF"), level);
 }
 
 void UITopPanel::UpdateHeadProtrait() {

@@ -82,6 +82,12 @@ void TabsPack_TuneFrame::OnChooseTab(SingleTabTemplate& tab, bool isNeedSound) {
 }
 
 namespace theme {
+namespace {
+
+// Between a tab's edge and its words.
+constexpr float kTabInset = 18;
+
+}  // namespace
 
 SingleTabTemplate& LooseTab(Node& parent, const TabLook& look, Vec2 size,
                             const std::function<SingleTabTemplate&(Node&)>& attach) {
@@ -91,7 +97,9 @@ SingleTabTemplate& LooseTab(Node& parent, const TabLook& look, Vec2 size,
   tab.tabFrameImg = &frame;
   tab.tabImg = &Icon(node, "Icon", look.icon, size.y * (look.label.empty() ? 0.76f : 0.62f));
   tab.tabImg->GetNode().SetActive(!look.icon.empty() || look.label.empty());
-  tab.tabTxt = &Label(node, "Text", look.label, Style::Light);
+  // A label alone shrinks to stay inside its tab; beside an icon it keeps its size.
+  tab.tabTxt = look.icon.empty() ? &Line(node, "Text", look.label, Style::Light, size.x - 2 * kTabInset)
+                                 : &Label(node, "Text", look.label, Style::Light);
   tab.tabTxt->GetNode().SetActive(!look.label.empty());
   Tappable(node, [&tab] { tab.OnClick(); });
   return tab;
