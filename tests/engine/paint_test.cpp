@@ -279,6 +279,36 @@ TEST(Renderer, OpaqueQuadsHideWhatLiesBeneathThemAndNoMore) {
   EXPECT_NEAR(areaOf(frame(kWhite, true)), hidden, 1);
 }
 
+// The light is left out under an opaque card drawn after it, which paints over it anyway; beside the card,
+// and under one that is not opaque, the light still darkens the park.
+TEST(Renderer, LightIsLeftOutOnlyUnderWhatHidesIt) {
+  const TemporaryFolder folder;
+  ReplaceFile(folder.Path() + "/solid.bmp", Bitmap(32, 32, {0, 0.5f, 1}));
+  const Rect screen{{0, 0}, {400, 400}};
+  Offscreen offscreen(screen.Size());
+  const Engine engine;
+  Texture solid({folder.Path() + "/solid.bmp"}, 32, 32, 32);
+  const Sprite card{
+      .box = {{0, 0}, {32, 32}}, .ink = {{0, 0}, {32, 32}}, .page = &solid, .uv = {{0, 1}, {1, 0}}};
+  const auto frame = [&](float cardAlpha) {
+    DrawList list;
+    list.Begin(screen.Size());
+    PaintRect(list, {}, screen, kWhite);
+    PaintLight(list, {0.5f, 0.5f, 0.5f}, {});
+    PaintSprite(list, card, {}, {{100, 100}, {300, 300}}, {.color = {1, 1, 1, cardAlpha}});
+    list.DropHidden();
+    offscreen.Draw(list);
+  };
+  // The page's pixels are known once it has been drawn.
+  for (int i = 0; i < 2; ++i) frame(1);
+  ExpectColor(offscreen, {200, 200}, {0, 0.5f, 1});
+  ExpectColor(offscreen, {50, 50}, {0.5f, 0.5f, 0.5f});
+  ExpectColor(offscreen, {350, 200}, {0.5f, 0.5f, 0.5f});
+  frame(0.5f);
+  ExpectColor(offscreen, {200, 200}, {0.25f, 0.5f, 0.75f});
+  ExpectColor(offscreen, {50, 50}, {0.5f, 0.5f, 0.5f});
+}
+
 // The quads that frames begin with alike are drawn once into a picture that later frames copy: the pixels
 // are those of drawing them, and a change among them is drawn at once.
 TEST(Renderer, AStillBeginningIsCopiedAndRedrawnWhenItChanges) {

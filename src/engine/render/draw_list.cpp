@@ -125,9 +125,25 @@ class Upright {
 }  // namespace
 
 void DrawList::Begin(Vec2 screenSize) {
-  screen_ = clip_ = {{0, 0}, screenSize};
+  SetScreen({{0, 0}, screenSize});
+  clip_ = screen_;
   quads_.clear();
   batches_.clear();
+  lightRanges_.clear();
+}
+
+std::span<const Quad> DrawList::LightShown(size_t light) const {
+  if (light < lightRanges_.size()) {
+    const auto [first, count] = lightRanges_[light];
+    return std::span(lightParts_).subspan(first, count);
+  }
+  return {&wholeScreen_, 1};
+}
+
+void DrawList::SetScreen(const Rect& screen) {
+  screen_ = screen;
+  wholeScreen_ = {CornersOf(screen_), {}, Ink::Of(kWhite)};
+  for (size_t i = 0; i < 4; ++i) wholeScreen_.uv[i] = wholeScreen_.corners[i] / screen_.Size();
 }
 
 void DrawList::BeginLight(Color ambient) {
@@ -205,12 +221,13 @@ float DrawList::PaintedArea(size_t quads) const {
 }
 
 void DrawList::CopyFrom(const DrawList& list, size_t fromQuad) {
-  screen_ = list.screen_;
+  SetScreen(list.screen_);
   clip_ = list.clip_;
   background = list.background;
   quads_.assign(list.quads_.begin() + static_cast<std::ptrdiff_t>(std::min(fromQuad, list.quads_.size())),
                 list.quads_.end());
   batches_.clear();
+  lightRanges_.clear();
   for (Batch batch : list.batches_) {
     const size_t end = batch.first + batch.count;
     if (end <= fromQuad && batch.kind == Batch::Kind::Quads) continue;
@@ -225,12 +242,20 @@ void DrawList::DropHidden() {
   occluders_.clear();
   regroupedQuads_.clear();
   regrouped_.clear();
+  lightParts_.clear();
+  lightRanges_.clear();
   // From the front to the back, so that what hides a quad is known when it is met; both lists come out
   // reversed.
   for (size_t at = batches_.size(); at-- > 0;) {
     const Batch& batch = batches_[at];
     Batch kept = batch;
     const size_t before = regroupedQuads_.size();
+    if (batch.kind == Batch::Kind::Light) {
+      // Light darkens what lies beneath it, which opaque quads above paint over anyway.
+      const size_t first = lightParts_.size();
+      CutOut(wholeScreen_, batch.clip, lightParts_);
+      lightRanges_.emplace_back(first, lightParts_.size() - first);
+    }
     for (size_t quad = batch.first + batch.count; quad-- > batch.first;) {
       if (batch.kind == Batch::Kind::Light) {
         regroupedQuads_.push_back(quads_[quad]);
@@ -244,6 +269,7 @@ void DrawList::DropHidden() {
   }
   std::ranges::reverse(regroupedQuads_);
   std::ranges::reverse(regrouped_);
+  std::ranges::reverse(lightRanges_);
   size_t first = 0;
   for (Batch& batch : regrouped_) {
     batch.first = first;

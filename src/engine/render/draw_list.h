@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -62,6 +63,7 @@ class DrawList {
   void DropQueued() {
     quads_.clear();
     batches_.clear();
+    lightParts_.clear();
   }
 
   void SetClip(const Rect& screenRect) { clip_ = screenRect.Intersection(screen_); }
@@ -85,6 +87,9 @@ class DrawList {
   void DropHidden();
   // The parts of a quad beneath all of the list that the opaque quads found by DropHidden leave shown.
   void Uncovered(const Quad& quad, std::vector<Quad>& parts) const { CutOut(quad, screen_, parts); }
+  // What DropHidden leaves shown of the screen under the light batch of that order, as parts of a quad over
+  // the screen whose uv is the place on it; all of it before DropHidden.
+  std::span<const Quad> LightShown(size_t light) const;
 
   std::span<const Batch> Batches() const { return batches_; }
   std::span<const Quad> Quads() const { return quads_; }
@@ -105,6 +110,7 @@ class DrawList {
     ++batches_.back().count;
   }
   void MoveQuadsHome();
+  void SetScreen(const Rect& screen);
 
   Rect screen_;
   Rect clip_;
@@ -122,6 +128,9 @@ class DrawList {
   void CutOut(const Quad& quad, const Rect& clip, std::vector<Quad>& parts) const;
   void AddOccluder(const Batch& batch, const Quad& quad);
   std::vector<Rect> occluders_;
+  std::vector<Quad> lightParts_;
+  std::vector<std::pair<size_t, size_t>> lightRanges_;  // by light batch: first part and count
+  Quad wholeScreen_;
 };
 
 inline std::array<Vec2, 4> CornersOf(const Rect& rect) {

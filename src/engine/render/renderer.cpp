@@ -112,7 +112,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   } else {
     DrawBackground(list, screen);
   }
-  DrawBatches(shown_.Batches(), shown_.Quads(), mapping, screen);
+  DrawBatches(shown_.Batches(), shown_.Quads(), mapping, screen, &shown_);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
@@ -131,14 +131,19 @@ void Renderer::DrawBackground(const DrawList& list, const SDL_Rect& screen) {
 }
 
 void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, std::span<const Quad> quads,
-                           const Mapping& mapping, const SDL_Rect& screen) {
+                           const Mapping& mapping, const SDL_Rect& screen, const DrawList* list) {
+  if (!list) {
+    whole_.Begin(Vec2(screen.w, screen.h));
+    list = &whole_;
+  }
+  size_t lights = 0;
   for (const DrawList::Batch& batch : batches) {
     const SDL_Rect clip = mapping(batch.clip);
     if (SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     const auto shown = quads.subspan(batch.first, batch.count);
     if (batch.kind == DrawList::Batch::Kind::Light) {
-      DrawLight(batch.ambient, shown, screen);
+      DrawLight(batch.ambient, shown, list->LightShown(lights++), mapping, screen);
     } else if (!batch.brush.texture) {
       // Plain colour needs no picture, and the software renderer fills it in half the time.
       DrawQuads(shown, nullptr, mapping);
@@ -250,7 +255,8 @@ void Renderer::DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, cons
                      indices_.data(), static_cast<int>(indexCount));
 }
 
-void Renderer::DrawLight(Color ambient, std::span<const Quad> glows, const SDL_Rect& screen) {
+void Renderer::DrawLight(Color ambient, std::span<const Quad> glows, std::span<const Quad> shown,
+                         const Mapping& mapping, const SDL_Rect& screen) {
   const SDL_Point size{screen.w / kPixelsPerLightTexel + 1, screen.h / kPixelsPerLightTexel + 1};
   if (size.x != lightSize_.x || size.y != lightSize_.y) {
     light_ = uploader_.NewTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
@@ -263,8 +269,13 @@ void Renderer::DrawLight(Color ambient, std::span<const Quad> glows, const SDL_R
   SDL_RenderClear(renderer_.get());
   DrawQuads(glows, glow_.get(), {Vec2(0, screen.h) * kScale, kScale});
   SDL_SetRenderTarget(renderer_.get(), nullptr);
-  const SDL_Rect cover{screen.x, screen.y, size.x * kPixelsPerLightTexel, size.y * kPixelsPerLightTexel};
-  SDL_RenderCopy(renderer_.get(), light_.get(), nullptr, &cover);
+  // The picture of light spans a little more than the screen, from its top left.
+  const Vec2 spanned = Vec2(screen.w, screen.h) / (Vec2(size.x, size.y) * float(kPixelsPerLightTexel));
+  lightParts_.assign(shown.begin(), shown.end());
+  for (Quad& part : lightParts_) {
+    for (Vec2& uv : part.uv) uv = Vec2(uv.x, 1 - uv.y) * spanned;
+  }
+  DrawQuads(lightParts_, light_.get(), mapping);
 }
 
 SdlPtr<SDL_Surface> Renderer::ReadPixels() const {

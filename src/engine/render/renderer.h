@@ -45,10 +45,12 @@ class Renderer {
   // Whether the game's part leaves bars at the sides of the output.
   bool Barred(const SDL_Rect& screen) const;
   void DrawBackground(const DrawList& list, const SDL_Rect& screen);
+  // `list` says what the light batches leave shown; they cover the whole screen without one.
   void DrawBatches(std::span<const DrawList::Batch> batches, std::span<const Quad> quads,
-                   const Mapping& mapping, const SDL_Rect& screen);
+                   const Mapping& mapping, const SDL_Rect& screen, const DrawList* list = nullptr);
   void DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, const Mapping& mapping);
-  void DrawLight(Color ambient, std::span<const Quad> glows, const SDL_Rect& screen);
+  void DrawLight(Color ambient, std::span<const Quad> glows, std::span<const Quad> shown,
+                 const Mapping& mapping, const SDL_Rect& screen);
   // How many of the list's first quads the still picture shows, once it is up to date; none without one.
   size_t UpdateStill(const DrawList& list, const Mapping& mapping, const SDL_Rect& screen);
   void CopyStill(const Mapping& mapping, const SDL_Rect& screen);
@@ -63,6 +65,8 @@ class Renderer {
   SdlPtr<SDL_Texture> stillPicture_;
   SDL_Point stillSize_{0, 0};
   std::vector<Quad> stillParts_;
+  std::vector<Quad> lightParts_;
+  DrawList whole_;  // a list of nothing, whose light shows all of the screen
   DrawList shown_;  // what is drawn over the still picture, less what is hidden
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
