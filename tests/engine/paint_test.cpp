@@ -224,17 +224,31 @@ TEST(Renderer, BandsOfAPageStackTopFirstAtEverySize) {
   EXPECT_EQ(log.Count("bottom.bmp is 16x16, where the picture index has 16x8"), 1);
 }
 
+// A picture on a page of one opaque colour, 32 texels square.
+struct OpaqueCard {
+  static std::string Written(const std::string& path) {
+    ReplaceFile(path, Bitmap(32, 32, {0, 0.5f, 1}));
+    return path;
+  }
+
+  TemporaryFolder folder;
+  Texture solid{{Written(folder.Path() + "/solid.bmp")}, 32, 32, 32};
+  Sprite card{.box = {{0, 0}, {32, 32}}, .ink = {{0, 0}, {32, 32}}, .page = &solid, .uv = {{0, 1}, {1, 0}}};
+};
+
+// A square screen with the card's page ready to load.
+class OverOpaqueCard : public testing::Test {
+ protected:
+  const Rect screen{{0, 0}, {400, 400}};
+  Offscreen offscreen{screen.Size()};
+  const Engine engine;
+  const OpaqueCard opaque;
+  const Sprite& card = opaque.card;
+};
+
 // An opaque picture hides what lies wholly beneath it, and cuts the hidden middle out of a large quad; a
 // translucent one, one whose page is not known to be opaque, or one drawn before, hides nothing.
-TEST(Renderer, OpaqueQuadsHideWhatLiesBeneathThemAndNoMore) {
-  const TemporaryFolder folder;
-  ReplaceFile(folder.Path() + "/solid.bmp", Bitmap(32, 32, {0, 0.5f, 1}));
-  const Rect screen{{0, 0}, {400, 400}};
-  Offscreen offscreen(screen.Size());
-  const Engine engine;
-  Texture solid({folder.Path() + "/solid.bmp"}, 32, 32, 32);
-  const Sprite card{
-      .box = {{0, 0}, {32, 32}}, .ink = {{0, 0}, {32, 32}}, .page = &solid, .uv = {{0, 1}, {1, 0}}};
+TEST_F(OverOpaqueCard, OpaqueQuadsHideWhatLiesBeneathThemAndNoMore) {
   const Rect middle{{100, 100}, {300, 300}};
   const auto frame = [&](Color cardColor, bool cardLast) {
     DrawList list;
@@ -281,15 +295,7 @@ TEST(Renderer, OpaqueQuadsHideWhatLiesBeneathThemAndNoMore) {
 
 // The light is left out under an opaque card drawn after it, which paints over it anyway; beside the card,
 // and under one that is not opaque, the light still darkens the park.
-TEST(Renderer, LightIsLeftOutOnlyUnderWhatHidesIt) {
-  const TemporaryFolder folder;
-  ReplaceFile(folder.Path() + "/solid.bmp", Bitmap(32, 32, {0, 0.5f, 1}));
-  const Rect screen{{0, 0}, {400, 400}};
-  Offscreen offscreen(screen.Size());
-  const Engine engine;
-  Texture solid({folder.Path() + "/solid.bmp"}, 32, 32, 32);
-  const Sprite card{
-      .box = {{0, 0}, {32, 32}}, .ink = {{0, 0}, {32, 32}}, .page = &solid, .uv = {{0, 1}, {1, 0}}};
+TEST_F(OverOpaqueCard, LightIsLeftOutOnlyUnderWhatHidesIt) {
   const auto frame = [&](float cardAlpha) {
     DrawList list;
     list.Begin(screen.Size());
