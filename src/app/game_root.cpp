@@ -53,7 +53,7 @@ void StartInOpeningScene(const LaunchOptions& options) {
 void ShowFolderInUse(const LaunchOptions& options) {
   try {
     LoadConfig(options);
-    DBase::Init();
+    DBase::InitTranslations();
   } catch (const std::exception& error) {
     LogWarning(error.what());  // the message comes in Chinese, as the tables have it
   }

@@ -9,7 +9,7 @@ namespace orv::GameRoot {
 // As a player starts it. What cannot be loaded is shown on screen.
 void StartInOpeningScene(const LaunchOptions& options);
 // While another copy holds the data folder: says so on screen, in the language of the command line or the
-// profile, and quits. Reads the tables but writes nothing.
+// profile, and quits. Reads the translations but writes nothing.
 void ShowFolderInUse(const LaunchOptions& options);
 // Straight into the park, for the play driver and for tests. What cannot be loaded is thrown.
 void StartInMainScene(const LaunchOptions& options);
