@@ -2,7 +2,8 @@
 # What drawing costs the real game in a window on the software renderer, as a number of full-window layers:
 # its processor time against that of bench/one_layer, which draws one window-sized blended picture a frame,
 # both at 45 frames a second, side by side on one virtual display. The budget is 3 layers, at 45 frames.
-# Usage: bench/drawing_cost.sh [SECONDS] [WINDOW]   (WINDOW: the full window measured open; UIFamousList)
+# Usage: bench/drawing_cost.sh [SECONDS] [WINDOW] [ROUNDS]   (WINDOW: the full window measured open;
+# UIFamousList. The park is alive, and runs differ: ROUNDS, 1 by default, measures all three cases again.)
 # GAME=PATH measures another build of the game, which must log its frame rate as this one does.
 source "$(dirname "$0")/../scripts/common.sh"
 
@@ -10,6 +11,7 @@ install_packages xvfb
 build release orvessa orvessa_data orvessa-one-layer
 seconds=${1:-10}
 window=${2:-UIFamousList}
+rounds=${3:-1}
 game_program=${GAME:-build/release/bin/orvessa}
 warm_up=14 # the splash screen, the loading and the first pictures
 folder=$(mktemp -d)
@@ -59,6 +61,9 @@ late() {
   echo "$folder/late"
 }
 
-measure "late park" "$(late)" dev ""
-measure "new park" "$folder/new" "" ""
-measure "late park, $window" "$(late)" dev "$window"
+for ((round = 0; round < rounds; ++round)); do
+  measure "late park" "$(late)" dev ""
+  rm -rf "$folder/new"
+  measure "new park" "$folder/new" "" ""
+  measure "late park, $window" "$(late)" dev "$window"
+done

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/render/texture.h"
+#include "engine/render/upright.h"
 
 namespace orv {
 namespace {
@@ -47,80 +48,21 @@ constexpr size_t kMostOccluders = 16;
 constexpr size_t kMostPieces = 9;
 // Pixels kept from the rim of an opaque quad, where filtering may reach past what is known to be opaque.
 constexpr float kRimPixels = 2;
-constexpr float kSlack = 1e-3f;
 // Blocks of the page to leave from each side of a quad, in turn, while looking for an opaque middle.
 constexpr int kOpaqueInsets[] = {0, 1, 2, 4, 8};
+
+// What is left of a rectangle around a part of it, as up to four strips, some empty: left and right whole,
+// below and above between them.
+std::array<Rect, 4> StripsAround(const Rect& whole, const Rect& part) {
+  return {{{whole.min, {part.min.x, whole.max.y}},
+           {{part.max.x, whole.min.y}, whole.max},
+           {{part.min.x, whole.min.y}, {part.max.x, part.min.y}},
+           {{part.min.x, part.max.y}, {part.max.x, whole.max.y}}}};
+}
 
 float AreaOf(const Rect& rect) {
   return rect.Empty() ? 0 : rect.Width() * rect.Height();
 }
-
-Rect BoundsOf(const Quad& quad) {
-  Rect bounds{quad.corners[0], quad.corners[0]};
-  for (const Vec2 corner : quad.corners) bounds = bounds.Including(corner);
-  return bounds;
-}
-
-bool Near(Vec2 a, Vec2 b, float slack) {
-  return std::abs(a.x - b.x) <= slack && std::abs(a.y - b.y) <= slack;
-}
-
-// An upright rectangle on the screen and on its page, with its sides along the axes either way round: it can
-// be cut along the screen's axes and stay a rectangle of the page. The part of it between two fractions of
-// its first side and two of its second is again one.
-class Upright {
- public:
-  static std::optional<Upright> Of(const Quad& quad) {
-    const Upright upright(quad);
-    const auto alongAxis = [](Vec2 v) { return (v.x == 0) != (v.y == 0); };
-    const auto crosswise = [&](Vec2 a, Vec2 b) {
-      return alongAxis(a) && alongAxis(b) && (a.x == 0) != (b.x == 0);
-    };
-    const Vec2 du = quad.uv[1] - quad.uv[0], dv = quad.uv[3] - quad.uv[0];
-    if (!crosswise(upright.side_, upright.up_) || !crosswise(du, dv) ||
-        !Near(quad.corners[2], quad.corners[0] + upright.side_ + upright.up_, kSlack) ||
-        !Near(quad.uv[2], quad.uv[0] + du + dv, kSlack * kSlack)) {
-      return std::nullopt;
-    }
-    return upright;
-  }
-
-  // The fractions of either side at which a screen rectangle's edges lie, in order and within the quad.
-  Rect FractionsOf(const Rect& area) const { return Fractions(area, quad_.corners[0], side_, up_); }
-  Rect FractionsOfUv(const Rect& uv) const {
-    return Fractions(uv, quad_.uv[0], quad_.uv[1] - quad_.uv[0], quad_.uv[3] - quad_.uv[0]);
-  }
-
-  Quad Part(const Rect& fractions) const {
-    Quad part = quad_;
-    const Vec2 du = quad_.uv[1] - quad_.uv[0], dv = quad_.uv[3] - quad_.uv[0];
-    const Vec2 at[] = {
-        fractions.min, {fractions.max.x, fractions.min.y}, fractions.max, {fractions.min.x, fractions.max.y}};
-    for (size_t i = 0; i < 4; ++i) {
-      part.corners[i] = quad_.corners[0] + side_ * at[i].x + up_ * at[i].y;
-      part.uv[i] = quad_.uv[0] + du * at[i].x + dv * at[i].y;
-    }
-    return part;
-  }
-
- private:
-  explicit Upright(const Quad& quad)
-      : quad_(quad), side_(quad.corners[1] - quad.corners[0]), up_(quad.corners[3] - quad.corners[0]) {}
-
-  static Rect Fractions(const Rect& area, Vec2 origin, Vec2 side, Vec2 up) {
-    const auto range = [&](Vec2 along) {
-      const int axis = along.x != 0 ? 0 : 1;
-      const float from = (area.min[axis] - origin[axis]) / along[axis];
-      const float to = (area.max[axis] - origin[axis]) / along[axis];
-      return Vec2(std::clamp(std::min(from, to), 0.0f, 1.0f), std::clamp(std::max(from, to), 0.0f, 1.0f));
-    };
-    const Vec2 s = range(side), t = range(up);
-    return {{s.x, t.x}, {s.y, t.y}};
-  }
-
-  Quad quad_;
-  Vec2 side_, up_;
-};
 
 }  // namespace
 
@@ -238,8 +180,9 @@ void DrawList::CopyFrom(const DrawList& list, size_t fromQuad) {
   }
 }
 
-void DrawList::DropHidden() {
+void DrawList::DropHidden(std::span<const Rect> opaqueAbove) {
   occluders_.clear();
+  for (const Rect& cover : opaqueAbove) AddOccluder(cover);
   regroupedQuads_.clear();
   regrouped_.clear();
   lightParts_.clear();
@@ -307,11 +250,7 @@ void DrawList::CutOut(const Quad& quad, const Rect& clip, std::vector<Quad>& sho
         continue;
       }
       if (overlap == part) continue;
-      // Up to four strips around the hole: left and right whole, below and above between them.
-      const Rect strips[] = {{part.min, {overlap.min.x, part.max.y}},
-                             {{overlap.max.x, part.min.y}, part.max},
-                             {{overlap.min.x, part.min.y}, {overlap.max.x, overlap.min.y}},
-                             {{overlap.min.x, overlap.max.y}, {overlap.max.x, part.max.y}}};
+      const auto strips = StripsAround(part, overlap);
       const auto kept = std::ranges::count_if(strips, [](const Rect& strip) { return !strip.Empty(); });
       if (leftCount + static_cast<size_t>(kept) + (count - i - 1) > kMostPieces) {
         left[leftCount++] = part;
@@ -327,6 +266,31 @@ void DrawList::CutOut(const Quad& quad, const Rect& clip, std::vector<Quad>& sho
   }
   const bool whole = count == 1 && parts[0] == Rect{{0, 0}, {1, 1}};
   for (size_t i = 0; i < count; ++i) shownParts.push_back(whole ? quad : upright->Part(parts[i]));
+}
+
+void DrawList::OpaqueArea(std::vector<Rect>& area) const {
+  constexpr size_t kMostRects = 64;
+  area.clear();
+  for (const Rect& cover : occluders_) {
+    const size_t first = area.size();
+    area.push_back(cover);
+    // Less what the larger ones before it already cover; past the limit, an overlap is drawn twice.
+    for (size_t before = 0; before < first && area.size() < kMostRects; ++before) {
+      const Rect hole = area[before];
+      for (size_t at = first; at < area.size() && area.size() < kMostRects;) {
+        const Rect part = area[at];
+        const Rect overlap = part.Intersection(hole);
+        if (overlap.Empty()) {
+          ++at;
+          continue;
+        }
+        area.erase(area.begin() + static_cast<std::ptrdiff_t>(at));
+        for (const Rect& strip : StripsAround(part, overlap)) {
+          if (!strip.Empty()) area.insert(area.begin() + static_cast<std::ptrdiff_t>(at++), strip);
+        }
+      }
+    }
+  }
 }
 
 void DrawList::AddOccluder(const Batch& batch, const Quad& quad) {
@@ -369,7 +333,10 @@ void DrawList::AddOccluder(const Batch& batch, const Quad& quad) {
     rim += std::max(pixelsPerTexel(1), pixelsPerTexel(3));
   }
   const Rect area = BoundsOf(upright->Part(fractions));
-  const Rect cover = Rect{area.min + rim, area.max - rim}.Intersection(batch.clip);
+  AddOccluder(Rect{area.min + rim, area.max - rim}.Intersection(batch.clip));
+}
+
+void DrawList::AddOccluder(const Rect& cover) {
   if (AreaOf(cover) < kLeastOccluderArea) return;
   if (occluders_.size() == kMostOccluders) {
     if (AreaOf(occluders_.back()) >= AreaOf(cover)) return;

@@ -83,14 +83,20 @@ class DrawList {
   // Becomes the part of another list from that quad on.
   void CopyFrom(const DrawList& list, size_t fromQuad);
   // Draws the same picture with fewer pixels: leaves out what a later opaque quad hides, and cuts the hidden
-  // middle out of a large quad. Only pages already loaded are known to be opaque.
-  void DropHidden();
+  // middle out of a large quad. Only pages already loaded are known to be opaque. What is drawn above the
+  // list may hide some of it too.
+  void DropHidden(std::span<const Rect> opaqueAbove = {});
+  // The screen rectangles that DropHidden found painted opaque, with those above.
+  std::span<const Rect> Occluders() const { return occluders_; }
+  // The same area as rectangles that do not overlap, or hardly.
+  void OpaqueArea(std::vector<Rect>& area) const;
   // The parts of a quad beneath all of the list that the opaque quads found by DropHidden leave shown.
   void Uncovered(const Quad& quad, std::vector<Quad>& parts) const { CutOut(quad, screen_, parts); }
   // What DropHidden leaves shown of the screen under the light batch of that order, as parts of a quad over
   // the screen whose uv is the place on it; all of it before DropHidden.
   std::span<const Quad> LightShown(size_t light) const;
 
+  const Rect& Screen() const { return screen_; }
   std::span<const Batch> Batches() const { return batches_; }
   std::span<const Quad> Quads() const { return quads_; }
   size_t DrawCalls() const { return batches_.size(); }
@@ -127,6 +133,7 @@ class DrawList {
   // DropHidden's: the screen rectangles that opaque quads paint, largest first.
   void CutOut(const Quad& quad, const Rect& clip, std::vector<Quad>& parts) const;
   void AddOccluder(const Batch& batch, const Quad& quad);
+  void AddOccluder(const Rect& cover);
   std::vector<Rect> occluders_;
   std::vector<Quad> lightParts_;
   std::vector<std::pair<size_t, size_t>> lightRanges_;  // by light batch: first part and count

@@ -21,6 +21,9 @@ constexpr int kPixelsPerLightTexel = 4;
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 // A still picture costs a copy of the screen a frame, so it must spare more than that.
 constexpr float kLeastStillScreens = 1.5f;
+// A top picture is blended where its quads paint, so they must paint more than that.
+constexpr float kLeastTopGain = 1.25f;
+constexpr int kSteadyFrames = 20;
 
 // Pages of megabytes are decoded on short-lived threads and drawn by the renderer's own. With a heap for
 // each thread, the freed pages strand in heaps that no later page reuses; the process kept some 80 MB so.
@@ -71,6 +74,10 @@ float TexelsPerPixel(std::span<const Quad> quads, const Texture* page) {
 
 // The quads that a still picture may hold: up to the first light, which changes all beneath it, or mask,
 // whose pixels change without its quads.
+uint64_t PageOf(const DrawList::Batch& batch) {
+  return batch.brush.texture ? batch.brush.texture->serial : 0;
+}
+
 size_t KeptQuads(const DrawList& list) {
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.kind == DrawList::Batch::Kind::Light ||
@@ -105,14 +112,18 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   const Mapping mapping{{viewport.min.x, OutputSize().y - viewport.min.y}, 1};
   const SDL_Rect screen = mapping(Rect{{0, 0}, viewport.Size()});
   const size_t still = UpdateStill(list, mapping, screen);
-  shown_.CopyFrom(list, still);
-  shown_.DropHidden();
+  const bool top = UpdateTop(list, still, mapping, screen);
+  if (!top) {
+    shown_.CopyFrom(list, still);
+    shown_.DropHidden();
+  }
   if (still > 0) {
     CopyStill(mapping, screen);
   } else {
     DrawBackground(list, screen);
   }
   DrawBatches(shown_.Batches(), shown_.Quads(), mapping, screen, &shown_);
+  if (top) CopyTop(mapping);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
@@ -165,9 +176,7 @@ size_t Renderer::UpdateStill(const DrawList& list, const Mapping& mapping, const
     if (still_.drawn) {
       still_.Keep(list, stable);
       if (size.x != stillSize_.x || size.y != stillSize_.y) {
-        stillPicture_ = uploader_.NewTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
-        SDL_SetTextureBlendMode(stillPicture_.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(stillPicture_.get(), SDL_ScaleModeNearest);
+        stillPicture_ = ScreenPicture(size, SDL_BLENDMODE_NONE);
         stillSize_ = size;
       }
       still_.drawn = SDL_SetRenderTarget(renderer_.get(), stillPicture_.get()) == 0;
@@ -196,6 +205,77 @@ void Renderer::CopyStill(const Mapping& mapping, const SDL_Rect& screen) {
   DrawQuads(stillParts_, stillPicture_.get(), mapping);
 }
 
+SdlPtr<SDL_Texture> Renderer::ScreenPicture(SDL_Point size, SDL_BlendMode blending) {
+  auto picture = uploader_.NewTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+  SDL_SetTextureBlendMode(picture.get(), blending);
+  // Copied pixel for pixel.
+  SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+  return picture;
+}
+
+bool Renderer::UpdateTop(const DrawList& list, size_t still, const Mapping& mapping, const SDL_Rect& screen) {
+  split_.Split(list, still);
+  const DrawList& top = split_.Top();
+  float footprint = 0;
+  for (const Rect& area : split_.Footprint()) footprint += area.Width() * area.Height();
+  // Blending the picture costs about what drawing as many pixels does.
+  const bool worth = top.PaintedArea(top.Quads().size()) >= kLeastTopGain * footprint && footprint > 0;
+  const bool kept = worth && top_.drawn && top_.Matches(top);
+  // A top that has stood for a while is drawn again at its first change, which is likely to stand too.
+  const bool settled = worth && !kept && (lastTop_.Matches(top) || keptFrames_ >= kSteadyFrames);
+  keptFrames_ = kept ? keptFrames_ + 1 : 0;
+  lastTop_.Keep(top, top.Quads().size());
+  if (!kept && !settled) {
+    top_.drawn = top_.drawn && worth;
+    return false;
+  }
+  if (settled) {
+    const SDL_Point size{RoundToInt(OutputSize().x), RoundToInt(OutputSize().y)};
+    if (size.x != topSize_.x || size.y != topSize_.y) {
+      topPicture_ = ScreenPicture(size, Uploader::kPremultiplied);
+      topSize_ = size;
+    }
+    top_.drawn = SDL_SetRenderTarget(renderer_.get(), topPicture_.get()) == 0;
+    if (!top_.drawn) return false;
+    top_.Keep(top, top.Quads().size());
+    topShown_.CopyFrom(top, 0);
+    topShown_.DropHidden();
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
+    DrawBatches(topShown_.Batches(), topShown_.Quads(), mapping, screen);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+  }
+  shown_.CopyFrom(split_.Live(), 0);
+  shown_.DropHidden(topShown_.Occluders());
+  return true;
+}
+
+// Where the picture is opaque it is copied; elsewhere blended.
+void Renderer::CopyTop(const Mapping& mapping) {
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  const auto onPicture = [&](Quad& quad) {
+    for (size_t i = 0; i < quad.corners.size(); ++i) quad.uv[i] = mapping(quad.corners[i]) / OutputSize();
+  };
+  topParts_.clear();
+  topShown_.OpaqueArea(opaqueArea_);
+  for (const Rect& opaque : opaqueArea_) {
+    Quad part{CornersOf(opaque), {}, Ink::Of(kWhite)};
+    onPicture(part);
+    topParts_.push_back(part);
+  }
+  SDL_SetTextureBlendMode(topPicture_.get(), SDL_BLENDMODE_NONE);
+  DrawQuads(topParts_, topPicture_.get(), mapping);
+  topParts_.clear();
+  for (const Rect& area : split_.Footprint()) {
+    Quad whole{CornersOf(area), {}, Ink::Of(kWhite)};
+    onPicture(whole);
+    topShown_.Uncovered(whole, topParts_);
+  }
+  SDL_SetTextureBlendMode(topPicture_.get(), Uploader::kPremultiplied);
+  DrawQuads(topParts_, topPicture_.get(), mapping);
+}
+
 void Renderer::Still::Keep(const DrawList& list, size_t count) {
   batches.clear();
   pages.clear();
@@ -204,7 +284,7 @@ void Renderer::Still::Keep(const DrawList& list, size_t count) {
     if (batch.first >= count) break;
     batches.push_back(batch);
     batches.back().count = std::min(batch.count, count - batch.first);
-    pages.push_back(batch.brush.texture ? batch.brush.texture->serial : 0);
+    pages.push_back(PageOf(batch));
   }
 }
 
@@ -214,9 +294,8 @@ size_t Renderer::Still::SharedWith(const DrawList& list) const {
   for (size_t i = 0; i < batches.size() && i < theirs.size(); ++i) {
     const DrawList::Batch& mine = batches[i];
     const DrawList::Batch& other = theirs[i];
-    const uint64_t page = other.brush.texture ? other.brush.texture->serial : 0;
-    if (mine.kind != other.kind || mine.brush != other.brush || page != pages[i] || mine.clip != other.clip ||
-        mine.ambient != other.ambient || mine.first != other.first) {
+    if (mine.kind != other.kind || mine.brush != other.brush || PageOf(other) != pages[i] ||
+        mine.clip != other.clip || mine.ambient != other.ambient || mine.first != other.first) {
       break;
     }
     const size_t count = std::min(mine.count, other.count);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/top_split.h"
 #include "engine/render/uploader.h"
 
 namespace orv {
@@ -39,6 +40,10 @@ class Renderer {
     void Keep(const DrawList& list, size_t count);
     // How many of the list's first quads are also its own.
     size_t SharedWith(const DrawList& list) const;
+    bool Matches(const DrawList& list) const {
+      return batches.size() == list.Batches().size() && quads.size() == list.Quads().size() &&
+             SharedWith(list) == quads.size();
+    }
   };
 
   void SetColor(Color color);
@@ -54,6 +59,10 @@ class Renderer {
   // How many of the list's first quads the still picture shows, once it is up to date; none without one.
   size_t UpdateStill(const DrawList& list, const Mapping& mapping, const SDL_Rect& screen);
   void CopyStill(const Mapping& mapping, const SDL_Rect& screen);
+  // Whether the top picture shows the list's top, once it is up to date; `shown_` is then what it leaves.
+  bool UpdateTop(const DrawList& list, size_t still, const Mapping& mapping, const SDL_Rect& screen);
+  void CopyTop(const Mapping& mapping);
+  SdlPtr<SDL_Texture> ScreenPicture(SDL_Point size, SDL_BlendMode blending);
 
   SdlPtr<SDL_Renderer> renderer_;
   Uploader uploader_;
@@ -65,6 +74,16 @@ class Renderer {
   SdlPtr<SDL_Texture> stillPicture_;
   SDL_Point stillSize_{0, 0};
   std::vector<Quad> stillParts_;
+  // What lies above all that changes, drawn once into a clear picture that is blended over later frames.
+  TopSplit split_;
+  Still top_;
+  Still lastTop_;       // the last frame's, as a top is drawn only once two frames have had it
+  int keptFrames_ = 0;  // in a row
+  DrawList topShown_;   // the top as the picture shows it, less what is hidden
+  SdlPtr<SDL_Texture> topPicture_;
+  SDL_Point topSize_{0, 0};
+  std::vector<Quad> topParts_;
+  std::vector<Rect> opaqueArea_;
   std::vector<Quad> lightParts_;
   DrawList whole_;  // a list of nothing, whose light shows all of the screen
   DrawList shown_;  // what is drawn over the still picture, less what is hidden
