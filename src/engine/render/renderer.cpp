@@ -72,12 +72,12 @@ float TexelsPerPixel(std::span<const Quad> quads, const Texture* page) {
   return least == std::numeric_limits<float>::max() ? 1 : least;
 }
 
-// The quads that a still picture may hold: up to the first light, which changes all beneath it, or mask,
-// whose pixels change without its quads.
 uint64_t PageOf(const DrawList::Batch& batch) {
   return batch.brush.texture ? batch.brush.texture->serial : 0;
 }
 
+// The quads that a still picture may hold: up to the first light, which changes all beneath it, or mask,
+// whose pixels change without its quads.
 size_t KeptQuads(const DrawList& list) {
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.kind == DrawList::Batch::Kind::Light ||
@@ -113,7 +113,10 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   const SDL_Rect screen = mapping(Rect{{0, 0}, viewport.Size()});
   const size_t still = UpdateStill(list, mapping, screen);
   const bool top = UpdateTop(list, still, mapping, screen);
-  if (!top) {
+  if (top) {
+    shown_.CopyFrom(split_.Live(), 0);
+    shown_.DropHidden(topShown_.Occluders());
+  } else {
     shown_.CopyFrom(list, still);
     shown_.DropHidden();
   }
@@ -198,11 +201,15 @@ void Renderer::CopyStill(const Mapping& mapping, const SDL_Rect& screen) {
     SetColor(kBarColor);
     SDL_RenderClear(renderer_.get());
   }
-  Quad whole{CornersOf({{0, 0}, Vec2(screen.w, screen.h)}), {}, Ink::Of(kWhite)};
-  for (size_t i = 0; i < whole.corners.size(); ++i) whole.uv[i] = mapping(whole.corners[i]) / OutputSize();
   stillParts_.clear();
-  shown_.Uncovered(whole, stillParts_);
+  shown_.Uncovered(OfScreenPicture({{0, 0}, Vec2(screen.w, screen.h)}, mapping), stillParts_);
   DrawQuads(stillParts_, stillPicture_.get(), mapping);
+}
+
+Quad Renderer::OfScreenPicture(const Rect& area, const Mapping& mapping) const {
+  Quad quad{CornersOf(area), {}, Ink::Of(kWhite)};
+  for (size_t i = 0; i < quad.corners.size(); ++i) quad.uv[i] = mapping(quad.corners[i]) / OutputSize();
+  return quad;
 }
 
 SdlPtr<SDL_Texture> Renderer::ScreenPicture(SDL_Point size, SDL_BlendMode blending) {
@@ -246,32 +253,19 @@ bool Renderer::UpdateTop(const DrawList& list, size_t still, const Mapping& mapp
     DrawBatches(topShown_.Batches(), topShown_.Quads(), mapping, screen);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
   }
-  shown_.CopyFrom(split_.Live(), 0);
-  shown_.DropHidden(topShown_.Occluders());
   return true;
 }
 
 // Where the picture is opaque it is copied; elsewhere blended.
 void Renderer::CopyTop(const Mapping& mapping) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  const auto onPicture = [&](Quad& quad) {
-    for (size_t i = 0; i < quad.corners.size(); ++i) quad.uv[i] = mapping(quad.corners[i]) / OutputSize();
-  };
   topParts_.clear();
   topShown_.OpaqueArea(opaqueArea_);
-  for (const Rect& opaque : opaqueArea_) {
-    Quad part{CornersOf(opaque), {}, Ink::Of(kWhite)};
-    onPicture(part);
-    topParts_.push_back(part);
-  }
+  for (const Rect& opaque : opaqueArea_) topParts_.push_back(OfScreenPicture(opaque, mapping));
   SDL_SetTextureBlendMode(topPicture_.get(), SDL_BLENDMODE_NONE);
   DrawQuads(topParts_, topPicture_.get(), mapping);
   topParts_.clear();
-  for (const Rect& area : split_.Footprint()) {
-    Quad whole{CornersOf(area), {}, Ink::Of(kWhite)};
-    onPicture(whole);
-    topShown_.Uncovered(whole, topParts_);
-  }
+  for (const Rect& area : split_.Footprint()) topShown_.Uncovered(OfScreenPicture(area, mapping), topParts_);
   SDL_SetTextureBlendMode(topPicture_.get(), Uploader::kPremultiplied);
   DrawQuads(topParts_, topPicture_.get(), mapping);
 }

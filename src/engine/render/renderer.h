@@ -59,10 +59,13 @@ class Renderer {
   // How many of the list's first quads the still picture shows, once it is up to date; none without one.
   size_t UpdateStill(const DrawList& list, const Mapping& mapping, const SDL_Rect& screen);
   void CopyStill(const Mapping& mapping, const SDL_Rect& screen);
-  // Whether the top picture shows the list's top, once it is up to date; `shown_` is then what it leaves.
+  // Whether the top picture shows the list's top, once it is up to date; the split's live part is then
+  // drawn beneath it.
   bool UpdateTop(const DrawList& list, size_t still, const Mapping& mapping, const SDL_Rect& screen);
   void CopyTop(const Mapping& mapping);
   SdlPtr<SDL_Texture> ScreenPicture(SDL_Point size, SDL_BlendMode blending);
+  // A quad over that part of the screen that shows the same part of a picture of the screen.
+  Quad OfScreenPicture(const Rect& area, const Mapping& mapping) const;
 
   SdlPtr<SDL_Renderer> renderer_;
   Uploader uploader_;
