@@ -3,7 +3,7 @@
 # its processor time against that of bench/one_layer, which draws one window-sized blended picture a frame,
 # both at 45 frames a second, side by side on one virtual display. The budget is 3 layers, at 45 frames.
 # Usage: bench/drawing_cost.sh [SECONDS] [WINDOW] [ROUNDS]   (WINDOW: the full window measured open;
-# UIFamousList. The park is alive, and runs differ: ROUNDS, 1 by default, measures all three cases again.)
+# UIFamousList. The park is alive, and runs differ: ROUNDS, 1 by default, measures all the cases again.)
 # GAME=PATH measures another build of the game, which must log its frame rate as this one does.
 source "$(dirname "$0")/../scripts/common.sh"
 
@@ -29,10 +29,14 @@ export DISPLAY=:$(cat "$folder/display")
 ticks=$(getconf CLK_TCK)
 used() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-# measure NAME DATA_DIR PROFILE WINDOW: either of the last two may be empty
+# A park already played comes up by day or at night at random; these seeds give either on the late save.
+day_seed=1
+night_seed=4
+
+# measure NAME DATA_DIR PROFILE WINDOW SEED: the profile and the window may be empty
 measure() {
-  local name=$1 data=$2 profile=$3 open=$4 game layer game_before layer_before game_after layer_after
-  local options=(--data-dir "$data" --size 540x960)
+  local name=$1 data=$2 profile=$3 open=$4 seed=$5 game layer game_before layer_before game_after layer_after
+  local options=(--data-dir "$data" --size 540x960 --seed "$seed")
   [[ -z $profile ]] || options+=(--profile "$profile")
   env ORVESSA_FRAME_RATE=1 ${open:+ORVESSA_OPEN_WINDOW=$open} "$game_program" "${options[@]}" \
     >/dev/null 2>&1 &
@@ -51,7 +55,7 @@ measure() {
     -v game_fps="$(grep -a 'frames a second' "$data/orvessa.log" | tail -n 1 | awk '{ print $NF }')" \
     -v layer_fps="$(tail -n 1 "$folder/layer.out" | awk '{ print $NF }')" \
     'BEGIN { g = game / ticks / seconds; l = layer / ticks / seconds
-             printf "%-22s %5.2f cores %5s fps | one layer %4.2f cores %5s fps | %4.2f layers\n",
+             printf "%-28s %5.2f cores %5s fps | one layer %4.2f cores %5s fps | %4.2f layers\n",
                     name, g, game_fps, l, layer_fps, g / l }'
 }
 
@@ -62,8 +66,9 @@ late() {
 }
 
 for ((round = 0; round < rounds; ++round)); do
-  measure "late park" "$(late)" dev ""
+  measure "late park by day" "$(late)" dev "" $day_seed
+  measure "late park at night" "$(late)" dev "" $night_seed
   rm -rf "$folder/new"
-  measure "new park" "$folder/new" "" ""
-  measure "late park, $window" "$(late)" dev "$window"
+  measure "new park" "$folder/new" "" "" $day_seed
+  measure "late park, $window" "$(late)" dev "$window" $night_seed
 done

@@ -15,9 +15,10 @@ const Rect kScreen{{0, 0}, {320, 320}};
 const Rect kBar{{0, 0}, {320, 80}};
 const Rect kPanel{{60, 140}, {260, 300}};
 
-// A park of moving squares beneath an interface that stays but for a pulsing button on its bar, with a still
-// label over the button, and a veiled window with a bobbing arrow on top.
-void Frame(DrawList& list, int frame) {
+// A park of moving squares, at dusk with a lamp and a lantern that moves now and then, beneath an interface
+// that stays but for a pulsing button on its bar, with a still label over the button, and a veiled window
+// with a bobbing arrow on top.
+void Frame(DrawList& list, int frame, bool atDusk = false) {
   list.Begin(kScreen.Size());
   PaintRect(list, {}, kScreen, {0.2f, 0.6f, 0.3f});
   SetClip(list, {{0, 0}, {320, 300}});
@@ -25,6 +26,9 @@ void Frame(DrawList& list, int frame) {
     const Vec2 at(std::fmod(23.0f * mover + 7.0f * frame, 300.0f), 25.0f * mover + 5);
     PaintRect(list, {}, {at, at + Vec2(18, 18)}, {0.9f, 0.5f, 0.1f, 0.8f});
   }
+  const Glow glows[] = {{{80, 100}, {40, 40}, {1, 0.9f, 0.6f, 0.8f}},
+                        {{200 + 10.0f * float(frame / 40), 220}, {30, 30}, {0.8f, 0.9f, 1, 0.7f}}};
+  if (atDusk) PaintLight(list, {0.5f, 0.5f, 0.7f}, glows);
   SetClip(list, kScreen);
   PaintRect(list, {}, kBar, {0.1f, 0.1f, 0.4f, 0.7f});
   const float pulse = 20 + 6 * std::sin(float(frame));
@@ -80,23 +84,25 @@ TEST(TopSplit, StillQuadsGoAboveAllThatChangesExceptWhereSomethingAboveThemChang
 
 // The pixels are those of drawing every quad in its place, frame after frame, with the top picture kept or
 // redrawn: a renderer that has seen none of the earlier frames draws the same.
-TEST(Renderer, AKeptTopGivesThePixelsOfDrawingEveryQuad) {
+TEST(Renderer, KeptPicturesGiveThePixelsOfDrawingEveryQuad) {
   const Engine engine;
-  Offscreen kept(kScreen.Size());
-  DrawList list;
-  // Drawn whole, then with the top picture as it is drawn and kept, and then with a still scene.
-  for (int frame = 0; frame <= kSettledFrame + 10; ++frame) {
-    Frame(list, std::min(frame, kSettledFrame));
-    kept.Draw(list);
-    if (frame != 1 && frame != kSettledFrame - 1 && frame != kSettledFrame && frame != kSettledFrame + 10)
-      continue;
-    Offscreen fresh(kScreen.Size());
-    fresh.Draw(list);
-    for (float y = 2; y < kScreen.max.y; y += 4) {
-      for (float x = 2; x < kScreen.max.x; x += 4) {
-        const Color off = kept.PixelAt({x, y}) - fresh.PixelAt({x, y});
-        ASSERT_LT(std::abs(off.r) + std::abs(off.g) + std::abs(off.b), 0.02f)
-            << "frame " << frame << " at " << x << "," << y;
+  for (const bool atDusk : {false, true}) {
+    Offscreen kept(kScreen.Size());
+    DrawList list;
+    // Drawn whole, then with the top picture as it is drawn and kept, and then with a still scene.
+    for (int frame = 0; frame <= kSettledFrame + 10; ++frame) {
+      Frame(list, std::min(frame, kSettledFrame), atDusk);
+      kept.Draw(list);
+      if (frame != 1 && frame != kSettledFrame - 1 && frame != kSettledFrame && frame != kSettledFrame + 10)
+        continue;
+      Offscreen fresh(kScreen.Size());
+      fresh.Draw(list);
+      for (float y = 2; y < kScreen.max.y; y += 4) {
+        for (float x = 2; x < kScreen.max.x; x += 4) {
+          const Color off = kept.PixelAt({x, y}) - fresh.PixelAt({x, y});
+          ASSERT_LT(std::abs(off.r) + std::abs(off.g) + std::abs(off.b), 0.02f)
+              << (atDusk ? "at dusk, " : "") << "frame " << frame << " at " << x << "," << y;
+        }
       }
     }
   }

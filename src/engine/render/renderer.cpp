@@ -120,6 +120,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     shown_.CopyFrom(list, still);
     shown_.DropHidden();
   }
+  UpdateLights(shown_, screen);
   if (still > 0) {
     CopyStill(mapping, screen);
   } else {
@@ -157,7 +158,8 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, std::span<c
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     const auto shown = quads.subspan(batch.first, batch.count);
     if (batch.kind == DrawList::Batch::Kind::Light) {
-      DrawLight(batch.ambient, shown, list->LightShown(lights++), mapping, screen);
+      if (lights < lights_.size()) DrawLight(lights_[lights], list->LightShown(lights), mapping, screen);
+      ++lights;
     } else if (!batch.brush.texture) {
       // Plain colour needs no picture, and the software renderer fills it in half the time.
       DrawQuads(shown, nullptr, mapping);
@@ -328,27 +330,44 @@ void Renderer::DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, cons
                      indices_.data(), static_cast<int>(indexCount));
 }
 
-void Renderer::DrawLight(Color ambient, std::span<const Quad> glows, std::span<const Quad> shown,
-                         const Mapping& mapping, const SDL_Rect& screen) {
+void Renderer::UpdateLights(const DrawList& list, const SDL_Rect& screen) {
   const SDL_Point size{screen.w / kPixelsPerLightTexel + 1, screen.h / kPixelsPerLightTexel + 1};
-  if (size.x != lightSize_.x || size.y != lightSize_.y) {
-    light_ = uploader_.NewTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
-    SDL_SetTextureBlendMode(light_.get(), SDL_BLENDMODE_MOD);
-    lightSize_ = size;
-  }
   constexpr float kScale = 1.0f / kPixelsPerLightTexel;
-  SDL_SetRenderTarget(renderer_.get(), light_.get());
-  SetColor(ambient);
-  SDL_RenderClear(renderer_.get());
-  DrawQuads(glows, glow_.get(), {Vec2(0, screen.h) * kScale, kScale});
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  size_t count = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.kind != DrawList::Batch::Kind::Light) continue;
+    if (lights_.size() <= count) lights_.emplace_back();
+    LightPicture& light = lights_[count++];
+    const auto glows = list.Quads().subspan(batch.first, batch.count);
+    if (size.x != light.size.x || size.y != light.size.y) {
+      light.texture = uploader_.NewTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+      SDL_SetTextureBlendMode(light.texture.get(), SDL_BLENDMODE_MOD);
+      light.size = size;
+      light.drawn = false;
+    }
+    if (light.drawn && light.ambient == batch.ambient && std::ranges::equal(light.glows, glows)) continue;
+    light.drawn = SDL_SetRenderTarget(renderer_.get(), light.texture.get()) == 0;
+    if (!light.drawn) continue;
+    light.ambient = batch.ambient;
+    light.glows.assign(glows.begin(), glows.end());
+    SetColor(batch.ambient);
+    SDL_RenderClear(renderer_.get());
+    DrawQuads(glows, glow_.get(), {Vec2(0, screen.h) * kScale, kScale});
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+  }
+}
+
+void Renderer::DrawLight(const LightPicture& light, std::span<const Quad> shown, const Mapping& mapping,
+                         const SDL_Rect& screen) {
+  if (!light.drawn) return;
   // The picture of light spans a little more than the screen, from its top left.
-  const Vec2 spanned = Vec2(screen.w, screen.h) / (Vec2(size.x, size.y) * float(kPixelsPerLightTexel));
+  const Vec2 spanned =
+      Vec2(screen.w, screen.h) / (Vec2(light.size.x, light.size.y) * float(kPixelsPerLightTexel));
   lightParts_.assign(shown.begin(), shown.end());
   for (Quad& part : lightParts_) {
     for (Vec2& uv : part.uv) uv = Vec2(uv.x, 1 - uv.y) * spanned;
   }
-  DrawQuads(lightParts_, light_.get(), mapping);
+  DrawQuads(lightParts_, light.texture.get(), mapping);
 }
 
 SdlPtr<SDL_Surface> Renderer::ReadPixels() const {

@@ -46,6 +46,16 @@ class Renderer {
     }
   };
 
+  // The light of a light batch, drawn small into a picture before the frame: a switch of target in the middle
+  // of one makes the software renderer finish what it has so far. It stays while the glows do.
+  struct LightPicture {
+    SdlPtr<SDL_Texture> texture;
+    SDL_Point size{0, 0};
+    Color ambient;
+    std::vector<Quad> glows;
+    bool drawn = false;
+  };
+
   void SetColor(Color color);
   // Whether the game's part leaves bars at the sides of the output.
   bool Barred(const SDL_Rect& screen) const;
@@ -54,8 +64,10 @@ class Renderer {
   void DrawBatches(std::span<const DrawList::Batch> batches, std::span<const Quad> quads,
                    const Mapping& mapping, const SDL_Rect& screen, const DrawList* list = nullptr);
   void DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, const Mapping& mapping);
-  void DrawLight(Color ambient, std::span<const Quad> glows, std::span<const Quad> shown,
-                 const Mapping& mapping, const SDL_Rect& screen);
+  // The pictures of the list's light batches, in order.
+  void UpdateLights(const DrawList& list, const SDL_Rect& screen);
+  void DrawLight(const LightPicture& light, std::span<const Quad> shown, const Mapping& mapping,
+                 const SDL_Rect& screen);
   // How many of the list's first quads the still picture shows, once it is up to date; none without one.
   size_t UpdateStill(const DrawList& list, const Mapping& mapping, const SDL_Rect& screen);
   void CopyStill(const Mapping& mapping, const SDL_Rect& screen);
@@ -70,8 +82,7 @@ class Renderer {
   SdlPtr<SDL_Renderer> renderer_;
   Uploader uploader_;
   SdlPtr<SDL_Texture> glow_;
-  SdlPtr<SDL_Texture> light_;
-  SDL_Point lightSize_{0, 0};
+  std::vector<LightPicture> lights_;
   Still still_;
   Still previous_;  // the whole of the last frame, but for what cannot be kept
   SdlPtr<SDL_Texture> stillPicture_;
