@@ -121,14 +121,39 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     shown_.DropHidden();
   }
   UpdateLights(shown_, screen);
+  const SDL_Point size{RoundToInt(OutputSize().x), RoundToInt(OutputSize().y)};
+  if (size.x != frameSize_.x || size.y != frameSize_.y) {
+    framePicture_ = ScreenPicture(size, SDL_BLENDMODE_NONE);
+    frameSize_ = size;
+    damage_.Forget();
+  }
+  damage_.Find(list);
+  if (damage_.None()) return CopyFrame();
+  if (SDL_SetRenderTarget(renderer_.get(), framePicture_.get()) != 0) {
+    damage_.Forget();
+    return DrawFrame(still, top, mapping, screen);
+  }
+  cutting_ = !damage_.All();
+  DrawFrame(still, top, mapping, screen);
+  cutting_ = false;
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  CopyFrame();
+}
+
+void Renderer::DrawFrame(size_t still, bool top, const Mapping& mapping, const SDL_Rect& screen) {
   if (still > 0) {
     CopyStill(mapping, screen);
   } else {
-    DrawBackground(list, screen);
+    DrawBackground(shown_.background, screen, mapping);
   }
   DrawBatches(shown_.Batches(), shown_.Quads(), mapping, screen, &shown_);
   if (top) CopyTop(mapping);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void Renderer::CopyFrame() {
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderCopy(renderer_.get(), framePicture_.get(), nullptr, nullptr);
 }
 
 bool Renderer::Barred(const SDL_Rect& screen) const {
@@ -136,12 +161,22 @@ bool Renderer::Barred(const SDL_Rect& screen) const {
   return screen.x > 0 || screen.y > 0 || screen.w < output.x || screen.h < output.y;
 }
 
-void Renderer::DrawBackground(const DrawList& list, const SDL_Rect& screen) {
+void Renderer::DrawBackground(Color background, const SDL_Rect& screen, const Mapping& mapping) {
+  if (cutting_) {
+    // Only the changed cells, which all lie on the screen.
+    SetColor(background);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    areaRects_.clear();
+    for (const Rect& area : damage_.Areas()) areaRects_.push_back(mapping(area));
+    SDL_RenderFillRects(renderer_.get(), areaRects_.data(), static_cast<int>(areaRects_.size()));
+    SDL_SetRenderDrawBlendMode(renderer_.get(), Uploader::kPremultiplied);
+    return;
+  }
   const bool barred = Barred(screen);
-  SetColor(barred ? kBarColor : list.background);
+  SetColor(barred ? kBarColor : background);
   SDL_RenderClear(renderer_.get());
   if (!barred) return;
-  SetColor(list.background);
+  SetColor(background);
   SDL_RenderFillRect(renderer_.get(), &screen);
 }
 
@@ -187,7 +222,7 @@ size_t Renderer::UpdateStill(const DrawList& list, const Mapping& mapping, const
       still_.drawn = SDL_SetRenderTarget(renderer_.get(), stillPicture_.get()) == 0;
     }
     if (still_.drawn) {
-      DrawBackground(list, screen);
+      DrawBackground(list.background, screen, mapping);
       DrawBatches(still_.batches, still_.quads, mapping, screen);
       SDL_SetRenderTarget(renderer_.get(), nullptr);
     }
@@ -199,7 +234,7 @@ size_t Renderer::UpdateStill(const DrawList& list, const Mapping& mapping, const
 // Only what the opaque quads above leave shown of it.
 void Renderer::CopyStill(const Mapping& mapping, const SDL_Rect& screen) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  if (Barred(screen)) {
+  if (Barred(screen) && !cutting_) {
     SetColor(kBarColor);
     SDL_RenderClear(renderer_.get());
   }
@@ -310,6 +345,11 @@ void Renderer::SetColor(Color color) {
 }
 
 void Renderer::DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, const Mapping& mapping) {
+  if (cutting_) {
+    cut_.clear();
+    for (const Quad& quad : quads) damage_.Cut(quad, cut_);
+    quads = cut_;
+  }
   if (quads.empty()) return;
   vertices_.clear();
   for (const Quad& quad : quads) {

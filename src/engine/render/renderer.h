@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/damage.h"
 #include "engine/render/top_split.h"
 #include "engine/render/uploader.h"
 
@@ -59,7 +60,11 @@ class Renderer {
   void SetColor(Color color);
   // Whether the game's part leaves bars at the sides of the output.
   bool Barred(const SDL_Rect& screen) const;
-  void DrawBackground(const DrawList& list, const SDL_Rect& screen);
+  void DrawBackground(Color background, const SDL_Rect& screen, const Mapping& mapping);
+  // What the still, top and light pictures and the shown list make of the frame, in its changed cells while
+  // `cutting_`.
+  void DrawFrame(size_t still, bool top, const Mapping& mapping, const SDL_Rect& screen);
+  void CopyFrame();
   // `list` says what the light batches leave shown; they cover the whole screen without one.
   void DrawBatches(std::span<const DrawList::Batch> batches, std::span<const Quad> quads,
                    const Mapping& mapping, const SDL_Rect& screen, const DrawList* list = nullptr);
@@ -101,6 +106,13 @@ class Renderer {
   std::vector<Quad> lightParts_;
   DrawList whole_;  // a list of nothing, whose light shows all of the screen
   DrawList shown_;  // what is drawn over the still picture, less what is hidden
+  // The last frame, which only its changed cells are drawn into again.
+  Damage damage_;
+  SdlPtr<SDL_Texture> framePicture_;
+  SDL_Point frameSize_{0, 0};
+  bool cutting_ = false;
+  std::vector<Quad> cut_;
+  std::vector<SDL_Rect> areaRects_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

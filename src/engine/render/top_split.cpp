@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "engine/render/quad_hash.h"
 #include "engine/render/texture.h"
 #include "engine/render/upright.h"
 
@@ -17,45 +18,12 @@ constexpr size_t kMostParts = 24;
 constexpr size_t kFewestMovers = 4;
 constexpr size_t kMoversShare = 3;
 
-uint64_t Mix(uint64_t seed, uint64_t value) {
-  seed ^= value + 0x9E3779B97F4A7C15u + (seed << 6) + (seed >> 2);
-  return seed * 0x100000001B3u;
-}
-
-uint64_t Mix(uint64_t seed, float value) {
-  return Mix(seed, uint64_t{std::bit_cast<uint32_t>(value)});
-}
-
-uint64_t Mix(uint64_t seed, Vec2 value) {
-  return Mix(Mix(seed, value.x), value.y);
-}
-
-uint64_t HashOf(const DrawList::Batch& batch) {
-  const Texture* page = batch.brush.texture;
-  uint64_t hash = Mix(uint64_t{0xCBF29CE484222325u}, uint64_t(batch.kind));
-  hash = Mix(hash, page ? page->serial : 0);
-  hash = Mix(hash, uint64_t{batch.brush.grey});
-  return Mix(Mix(hash, batch.clip.min), batch.clip.max);
-}
-
-uint64_t HashOf(uint64_t batch, const Quad& quad) {
-  uint64_t hash = batch;
-  for (size_t i = 0; i < quad.corners.size(); ++i) hash = Mix(Mix(hash, quad.corners[i]), quad.uv[i]);
-  return Mix(hash, uint64_t{std::bit_cast<uint32_t>(quad.ink)});
-}
-
 }  // namespace
 
 void TopSplit::Split(const DrawList& list, size_t from) {
   ++frame_;
   screen_ = list.Screen();
-  const int columns = std::max(1, static_cast<int>(std::ceil(screen_.Width() / kCellPixels)));
-  const int rows = std::max(1, static_cast<int>(std::ceil(screen_.Height() / kCellPixels)));
-  if (columns != columns_ || rows != rows_) {
-    columns_ = columns;
-    rows_ = rows;
-    marks_.assign(static_cast<size_t>(columns) * rows, {});
-  }
+  if (grid_.Fit(screen_)) marks_.assign(grid_.Count(), {});
   liveCells_.assign(marks_.size(), 0);
   topCells_.assign(marks_.size(), 0);
   pieces_.clear();
@@ -76,13 +44,13 @@ void TopSplit::Split(const DrawList& list, size_t from) {
     if (batch.kind == DrawList::Batch::Kind::Light) {
       // It changes all that lies beneath it, which can then never go above it.
       pieces_.push_back({at, {}, false});
-      MarkCells(CellsOf(batch.clip));
+      MarkCells(grid_.CellsOf(batch.clip));
       continue;
     }
     for (size_t i = batch.first + batch.count; i-- > std::max(batch.first, from);) {
       const Rect painted = BoundsOf(quads[i]).Intersection(batch.clip);
       if (painted.Empty()) continue;
-      const Cells cells = CellsOf(painted);
+      const Cells cells = grid_.CellsOf(painted);
       const size_t fromEnd = quads.size() - i;
       if (!changed_[i]) {
         SplitStill(at, quads[i], painted, cells, fromEnd);
@@ -120,24 +88,8 @@ void TopSplit::FindFloor(const DrawList& list, size_t from) {
   }
 }
 
-TopSplit::Cells TopSplit::CellsOf(const Rect& area) const {
-  const auto cell = [](float at, int count) {
-    return std::clamp(static_cast<int>(std::floor(at / kCellPixels)), 0, count - 1);
-  };
-  // A quad that ends on a cell's edge paints nothing of the next one.
-  const auto last = [&](float at, int count) { return cell(std::nextafter(at, -INFINITY), count); };
-  const Vec2 low = area.min - screen_.min, high = area.max - screen_.min;
-  return {cell(low.x, columns_), cell(low.y, rows_), last(high.x, columns_), last(high.y, rows_)};
-}
-
-Rect TopSplit::AreaOf(const Cells& cells) const {
-  const Vec2 low = screen_.min + Vec2(cells.x0, cells.y0) * kCellPixels;
-  const Vec2 high = screen_.min + Vec2(cells.x1 + 1, cells.y1 + 1) * kCellPixels;
-  return Rect{low, high}.Intersection(screen_);
-}
-
 bool TopSplit::Marked(int x, int y, size_t fromEnd) const {
-  const size_t cell = static_cast<size_t>(y) * columns_ + x;
+  const size_t cell = grid_.Index(x, y);
   const Mark& mark = marks_[cell];
   return liveCells_[cell] || (mark.until >= frame_ && mark.fromEnd < fromEnd) ||
          (floorUntil_ >= frame_ && fromEnd > floor_);
@@ -145,37 +97,16 @@ bool TopSplit::Marked(int x, int y, size_t fromEnd) const {
 
 void TopSplit::MarkCells(const Cells& cells) {
   for (int y = cells.y0; y <= cells.y1; ++y)
-    std::fill_n(liveCells_.begin() + y * columns_ + cells.x0, cells.x1 - cells.x0 + 1, uint8_t{1});
+    std::fill_n(liveCells_.begin() + grid_.Index(cells.x0, y), cells.x1 - cells.x0 + 1, uint8_t{1});
 }
 
 void TopSplit::Remember(const Cells& cells, size_t fromEnd) {
   for (int y = cells.y0; y <= cells.y1; ++y) {
     for (int x = cells.x0; x <= cells.x1; ++x) {
-      Mark& mark = marks_[static_cast<size_t>(y) * columns_ + x];
+      Mark& mark = marks_[grid_.Index(x, y)];
       // A change further down says nothing of what lies above it.
       if (mark.until >= frame_ && mark.fromEnd < fromEnd) continue;
       mark = {fromEnd, frame_ + kMarkedFrames};
-    }
-  }
-}
-
-template <class IsMarked>
-void TopSplit::FindRuns(const Cells& cells, const IsMarked& marked) {
-  runs_.clear();
-  for (int y = cells.y0; y <= cells.y1; ++y) {
-    for (int x = cells.x0; x <= cells.x1;) {
-      const bool kind = marked(x, y);
-      int end = x;
-      while (end < cells.x1 && marked(end + 1, y) == kind) ++end;
-      const auto like = std::ranges::find_if(runs_, [&](const Run& run) {
-        return run.cells.y1 == y - 1 && run.cells.x0 == x && run.cells.x1 == end && run.marked == kind;
-      });
-      if (like != runs_.end()) {
-        like->cells.y1 = y;
-      } else {
-        runs_.push_back({{x, y, end, y}, kind});
-      }
-      x = end + 1;
     }
   }
 }
@@ -192,7 +123,7 @@ void TopSplit::SplitStill(size_t batch, const Quad& quad, const Rect& painted, c
   }
   const auto markTop = [&](const Cells& of) {
     for (int y = of.y0; y <= of.y1; ++y)
-      std::fill_n(topCells_.begin() + y * columns_ + of.x0, of.x1 - of.x0 + 1, uint8_t{1});
+      std::fill_n(topCells_.begin() + grid_.Index(of.x0, y), of.x1 - of.x0 + 1, uint8_t{1});
   };
   if (!any) {
     pieces_.push_back({batch, quad, true});
@@ -200,15 +131,18 @@ void TopSplit::SplitStill(size_t batch, const Quad& quad, const Rect& painted, c
     return;
   }
   const std::optional<Upright> upright = all ? std::nullopt : Upright::Of(quad);
-  if (upright) FindRuns(cells, [&](int x, int y) { return Marked(x, y, fromEnd); });
+  if (upright)
+    grid_.FindRuns(
+        cells, [&](int x, int y) { return Marked(x, y, fromEnd); }, runs_);
   if (!upright || runs_.size() > kMostParts) {
     pieces_.push_back({batch, quad, false});
     MarkCells(cells);
     return;
   }
   for (const Run& run : runs_) {
-    pieces_.push_back(
-        {batch, upright->Part(upright->FractionsOf(AreaOf(run.cells).Intersection(painted))), !run.marked});
+    pieces_.push_back({batch,
+                       upright->Part(upright->FractionsOf(grid_.AreaOf(run.cells).Intersection(painted))),
+                       !run.marked});
     if (run.marked) {
       MarkCells(run.cells);
     } else {
@@ -237,10 +171,10 @@ void TopSplit::Rebuild(const DrawList& list) {
 
 void TopSplit::FindFootprint() {
   footprint_.clear();
-  FindRuns({0, 0, columns_ - 1, rows_ - 1},
-           [&](int x, int y) { return topCells_[static_cast<size_t>(y) * columns_ + x] != 0; });
+  grid_.FindRuns(
+      grid_.All(), [&](int x, int y) { return topCells_[grid_.Index(x, y)] != 0; }, runs_);
   for (const Run& run : runs_) {
-    if (run.marked) footprint_.push_back(AreaOf(run.cells));
+    if (run.marked) footprint_.push_back(grid_.AreaOf(run.cells));
   }
 }
 

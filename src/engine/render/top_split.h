@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/cell_grid.h"
 #include "engine/render/draw_list.h"
 
 namespace orv {
@@ -19,7 +20,6 @@ namespace orv {
 // frame; a scene in motion stays out of the picture whole.
 class TopSplit {
  public:
-  static constexpr float kCellPixels = 16;
   // How long a change keeps its cells marked, and a scene in motion its place.
   static constexpr int kMarkedFrames = 225;
   static constexpr int kMotionFrames = 45;
@@ -46,20 +46,9 @@ class TopSplit {
     Quad quad;
     bool top;
   };
-  struct Cells {
-    int x0, y0, x1, y1;  // inclusive
-  };
-  // Cells alike in a row, joined with a like run below.
-  struct Run {
-    Cells cells;
-    bool marked;
-  };
+  using Cells = CellGrid::Cells;
+  using Run = CellGrid::Run;
 
-  Cells CellsOf(const Rect& area) const;
-  Rect AreaOf(const Cells& cells) const;
-  // Cuts the cells into runs by what `marked` says of each.
-  template <class IsMarked>
-  void FindRuns(const Cells& cells, const IsMarked& marked);
   // Whether a part of the quad that far from the end must be drawn each frame over this cell.
   bool Marked(int x, int y, size_t fromEnd) const;
   void MarkCells(const Cells& cells);
@@ -71,8 +60,7 @@ class TopSplit {
   void FindFootprint();
 
   int64_t frame_ = 0;
-  int columns_ = 0;
-  int rows_ = 0;
+  CellGrid grid_;
   std::vector<uint64_t> last_;  // the last list's quads, hashed, in order of their hashes
   std::vector<uint64_t> hashes_;
   std::vector<bool> changed_;  // by quad

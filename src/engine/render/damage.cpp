@@ -1,0 +1,111 @@
+#include "engine/render/damage.h"
+
+#include <algorithm>
+
+#include "engine/render/quad_hash.h"
+#include "engine/render/upright.h"
+
+namespace orv {
+
+void Damage::Find(const DrawList& list) {
+  const bool resized = grid_.Fit(list.Screen());
+  const Color background = list.background;
+  uint64_t start = Mix(Mix(uint64_t{0xCBF29CE484222325u}, background.r), background.g);
+  hashes_.assign(grid_.Count(), Mix(Mix(start, background.b), background.a));
+  bent_.clear();
+  const auto quads = list.Quads();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    uint64_t hash = HashOf(batch);
+    if (batch.kind == DrawList::Batch::Kind::Light) {
+      const Color ambient = batch.ambient;
+      hash = Mix(Mix(Mix(Mix(hash, ambient.r), ambient.g), ambient.b), ambient.a);
+      // Its darkening lies over all the clip; each glow brightens its box and a little around.
+      Fold(grid_.CellsOf(batch.clip), hash);
+      for (const Quad& glow : quads.subspan(batch.first, batch.count)) {
+        const Rect box = BoundsOf(glow);
+        const Rect reached =
+            Rect{box.min - Vec2(kGlowReach, kGlowReach), box.max + Vec2(kGlowReach, kGlowReach)}.Intersection(
+                batch.clip);
+        if (!reached.Empty()) Fold(grid_.CellsOf(reached), HashOf(hash, glow));
+      }
+      continue;
+    }
+    for (const Quad& quad : quads.subspan(batch.first, batch.count)) {
+      const Rect painted = BoundsOf(quad).Intersection(batch.clip);
+      if (painted.Empty()) continue;
+      const CellGrid::Cells cells = grid_.CellsOf(painted);
+      Fold(cells, HashOf(hash, quad));
+      // Whole, and drawn whole wherever its clip leaves it.
+      if (!Upright::Of(quad)) bent_.push_back(grid_.CellsOf(BoundsOf(quad)));
+    }
+  }
+  changed_.assign(grid_.Count(), 1);
+  if (known_ && !resized) {
+    for (size_t cell = 0; cell < changed_.size(); ++cell) changed_[cell] = hashes_[cell] != last_[cell];
+  }
+  Spread();
+  all_ = std::ranges::all_of(changed_, [](uint8_t changed) { return changed != 0; });
+  grid_.FindRuns(
+      grid_.All(), [&](int x, int y) { return changed_[grid_.Index(x, y)] != 0; }, runs_);
+  areas_.clear();
+  areaCells_.clear();
+  for (const CellGrid::Run& run : runs_) {
+    if (!run.marked) continue;
+    areas_.push_back(grid_.AreaOf(run.cells));
+    areaCells_.push_back(run.cells);
+  }
+  std::swap(last_, hashes_);
+  known_ = true;
+}
+
+void Damage::Fold(const CellGrid::Cells& cells, uint64_t hash) {
+  for (int y = cells.y0; y <= cells.y1; ++y) {
+    for (int x = cells.x0; x <= cells.x1; ++x) {
+      uint64_t& cell = hashes_[grid_.Index(x, y)];
+      cell = Mix(cell, hash);
+    }
+  }
+}
+
+bool Damage::AnyChanged(const CellGrid::Cells& cells) const {
+  for (int y = cells.y0; y <= cells.y1; ++y) {
+    const auto row = changed_.begin() + static_cast<std::ptrdiff_t>(grid_.Index(cells.x0, y));
+    if (std::find(row, row + (cells.x1 - cells.x0 + 1), 1) != row + (cells.x1 - cells.x0 + 1)) return true;
+  }
+  return false;
+}
+
+// Till no quad that is not upright lies partly over changed cells.
+void Damage::Spread() {
+  for (bool spread = true; spread;) {
+    spread = false;
+    for (const CellGrid::Cells& cells : bent_) {
+      if (!AnyChanged(cells)) continue;
+      for (int y = cells.y0; y <= cells.y1; ++y) {
+        const auto row = changed_.begin() + static_cast<std::ptrdiff_t>(grid_.Index(cells.x0, y));
+        const auto end = row + (cells.x1 - cells.x0 + 1);
+        spread = spread || std::find(row, end, 0) != end;
+        std::fill(row, end, uint8_t{1});
+      }
+    }
+  }
+}
+
+void Damage::Cut(const Quad& quad, std::vector<Quad>& parts) const {
+  const Rect bounds = BoundsOf(quad);
+  const CellGrid::Cells cells = grid_.CellsOf(bounds);
+  const std::optional<Upright> upright = Upright::Of(quad);
+  if (!upright) {
+    if (AnyChanged(cells)) parts.push_back(quad);
+    return;
+  }
+  for (size_t at = 0; at < areas_.size(); ++at) {
+    const CellGrid::Cells& area = areaCells_[at];
+    if (area.y0 > cells.y1) break;
+    if (area.y1 < cells.y0 || area.x1 < cells.x0 || area.x0 > cells.x1) continue;
+    const Rect part = areas_[at].Intersection(bounds);
+    if (!part.Empty()) parts.push_back(upright->Part(upright->FractionsOf(part)));
+  }
+}
+
+}  // namespace orv

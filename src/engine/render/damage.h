@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/cell_grid.h"
+#include "engine/render/draw_list.h"
+
+namespace orv {
+
+// The cells of the screen whose pixels may differ from the last frame's. Each cell keeps a hash of all that
+// paints over it, in order: where the same quads paint in the same order, with the same pages, clips and
+// light, the cell shows what it showed, and a picture of the last frame can stand for it. A quad that is not
+// upright cannot be cut along the cells, so where it reaches a changed cell, all of its cells change.
+class Damage {
+ public:
+  // A glow reaches this far past its box, since light is drawn small and read back smoothed.
+  static constexpr float kGlowReach = 8;
+
+  // Compares the list with the last one found.
+  void Find(const DrawList& list);
+  // Makes every cell of the next list count as changed.
+  void Forget() { known_ = false; }
+
+  bool All() const { return all_; }
+  bool None() const { return areas_.empty(); }
+  // The changed cells, as rectangles of the screen that do not overlap, from the bottom row up.
+  const std::vector<Rect>& Areas() const { return areas_; }
+  // Adds the parts of the quad that lie in changed cells; one that is not upright, whole.
+  void Cut(const Quad& quad, std::vector<Quad>& parts) const;
+
+ private:
+  void Fold(const CellGrid::Cells& cells, uint64_t hash);
+  bool AnyChanged(const CellGrid::Cells& cells) const;
+  void Spread();
+
+  CellGrid grid_;
+  std::vector<uint64_t> hashes_;
+  std::vector<uint64_t> last_;
+  std::vector<uint8_t> changed_;
+  std::vector<CellGrid::Cells> bent_;  // the cells of the quads that are not upright
+  std::vector<CellGrid::Run> runs_;
+  std::vector<CellGrid::Cells> areaCells_;
+  std::vector<Rect> areas_;
+  bool known_ = false;
+  bool all_ = true;
+};
+
+}  // namespace orv
