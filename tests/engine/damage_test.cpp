@@ -2,6 +2,7 @@
 
 #include "engine/render/damage.h"
 #include "engine/render/paint.h"
+#include "engine/render/quad_hash.h"
 #include "engine/render/upright.h"
 
 namespace orv {
@@ -20,6 +21,20 @@ float AreaOf(const std::vector<Rect>& areas) {
   return area;
 }
 
+// As a frame draws the list.
+void Find(Damage& damage, const DrawList& list) {
+  damage.Begin(list.Screen(), list.background);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const auto quads = list.Quads().subspan(batch.first, batch.count);
+    if (batch.kind == DrawList::Batch::Kind::Light) {
+      damage.AddLight(HashOf(batch), batch.ambient, quads, batch.clip);
+    } else {
+      damage.Add(HashOf(batch), quads, batch.clip);
+    }
+  }
+  damage.Finish();
+}
+
 // Finds the damage between two lists that the callback fills.
 template <class Fill>
 Damage Between(const Fill& fill) {
@@ -28,7 +43,7 @@ Damage Between(const Fill& fill) {
   for (int frame = 0; frame < 2; ++frame) {
     list.Begin(kScreen);
     fill(list, frame);
-    damage.Find(list);
+    Find(damage, list);
   }
   return damage;
 }
@@ -38,9 +53,9 @@ TEST(Damage, OnlyTheCellsWhereWhatPaintsOrItsOrderChanged) {
   DrawList list;
   Damage damage;
   list.Begin(kScreen);
-  damage.Find(list);
+  Find(damage, list);
   EXPECT_TRUE(damage.All()) << "the first frame";
-  damage.Find(list);
+  Find(damage, list);
   EXPECT_TRUE(damage.None()) << "the same list again";
 
   // A square of one cell moves by one cell: the two cells that it left and reached.

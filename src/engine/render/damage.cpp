@@ -7,40 +7,38 @@
 
 namespace orv {
 
-void Damage::Find(const DrawList& list) {
-  const bool resized = grid_.Fit(list.Screen());
-  const Color background = list.background;
-  uint64_t start = Mix(Mix(uint64_t{0xCBF29CE484222325u}, background.r), background.g);
+void Damage::Begin(const Rect& screen, Color background) {
+  resized_ = grid_.Fit(screen) || resized_;
+  const uint64_t start = Mix(Mix(uint64_t{0xCBF29CE484222325u}, background.r), background.g);
   hashes_.assign(grid_.Count(), Mix(Mix(start, background.b), background.a));
   bent_.clear();
-  const auto quads = list.Quads();
-  for (const DrawList::Batch& batch : list.Batches()) {
-    uint64_t hash = HashOf(batch);
-    if (batch.kind == DrawList::Batch::Kind::Light) {
-      const Color ambient = batch.ambient;
-      hash = Mix(Mix(Mix(Mix(hash, ambient.r), ambient.g), ambient.b), ambient.a);
-      // Its darkening lies over all the clip; each glow brightens its box and a little around.
-      Fold(grid_.CellsOf(batch.clip), hash);
-      for (const Quad& glow : quads.subspan(batch.first, batch.count)) {
-        const Rect box = BoundsOf(glow);
-        const Rect reached =
-            Rect{box.min - Vec2(kGlowReach, kGlowReach), box.max + Vec2(kGlowReach, kGlowReach)}.Intersection(
-                batch.clip);
-        if (!reached.Empty()) Fold(grid_.CellsOf(reached), HashOf(hash, glow));
-      }
-      continue;
-    }
-    for (const Quad& quad : quads.subspan(batch.first, batch.count)) {
-      const Rect painted = BoundsOf(quad).Intersection(batch.clip);
-      if (painted.Empty()) continue;
-      const CellGrid::Cells cells = grid_.CellsOf(painted);
-      Fold(cells, HashOf(hash, quad));
-      // Whole, and drawn whole wherever its clip leaves it.
-      if (!Upright::Of(quad)) bent_.push_back(grid_.CellsOf(BoundsOf(quad)));
-    }
+}
+
+void Damage::Add(uint64_t how, std::span<const Quad> quads, const Rect& clip) {
+  for (const Quad& quad : quads) {
+    const Rect painted = BoundsOf(quad).Intersection(clip);
+    if (painted.Empty()) continue;
+    Fold(grid_.CellsOf(painted), HashOf(how, quad));
+    // Whole, and drawn whole wherever its clip leaves it.
+    if (!Upright::Of(quad)) bent_.push_back(grid_.CellsOf(BoundsOf(quad)));
   }
+}
+
+void Damage::AddLight(uint64_t how, Color ambient, std::span<const Quad> glows, const Rect& clip) {
+  how = Mix(Mix(Mix(Mix(how, ambient.r), ambient.g), ambient.b), ambient.a);
+  // Its darkening lies over all the clip; each glow brightens its box and a little around.
+  Fold(grid_.CellsOf(clip), how);
+  for (const Quad& glow : glows) {
+    const Rect box = BoundsOf(glow);
+    const Vec2 reach(kGlowReach, kGlowReach);
+    const Rect reached = Rect{box.min - reach, box.max + reach}.Intersection(clip);
+    if (!reached.Empty()) Fold(grid_.CellsOf(reached), HashOf(how, glow));
+  }
+}
+
+void Damage::Finish() {
   changed_.assign(grid_.Count(), 1);
-  if (known_ && !resized) {
+  if (known_ && !resized_) {
     for (size_t cell = 0; cell < changed_.size(); ++cell) changed_[cell] = hashes_[cell] != last_[cell];
   }
   Spread();
@@ -56,6 +54,7 @@ void Damage::Find(const DrawList& list) {
   }
   std::swap(last_, hashes_);
   known_ = true;
+  resized_ = false;
 }
 
 void Damage::Fold(const CellGrid::Cells& cells, uint64_t hash) {

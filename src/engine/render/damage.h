@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/cell_grid.h"
@@ -9,7 +10,7 @@
 namespace orv {
 
 // The cells of the screen whose pixels may differ from the last frame's. Each cell keeps a hash of all that
-// paints over it, in order: where the same quads paint in the same order, with the same pages, clips and
+// is drawn over it, in order: where the same quads are drawn in the same way and order, and under the same
 // light, the cell shows what it showed, and a picture of the last frame can stand for it. A quad that is not
 // upright cannot be cut along the cells, so where it reaches a changed cell, all of its cells change.
 class Damage {
@@ -17,8 +18,12 @@ class Damage {
   // A glow reaches this far past its box, since light is drawn small and read back smoothed.
   static constexpr float kGlowReach = 8;
 
-  // Compares the list with the last one found.
-  void Find(const DrawList& list);
+  // Starts a frame, which `Finish` compares with the last one.
+  void Begin(const Rect& screen, Color background);
+  // Quads drawn in order, each within the clip; `how` tells how they are drawn: the page, the level read.
+  void Add(uint64_t how, std::span<const Quad> quads, const Rect& clip);
+  void AddLight(uint64_t how, Color ambient, std::span<const Quad> glows, const Rect& clip);
+  void Finish();
   // Makes every cell of the next list count as changed.
   void Forget() { known_ = false; }
 
@@ -42,6 +47,7 @@ class Damage {
   std::vector<CellGrid::Run> runs_;
   std::vector<CellGrid::Cells> areaCells_;
   std::vector<Rect> areas_;
+  bool resized_ = false;
   bool known_ = false;
   bool all_ = true;
 };

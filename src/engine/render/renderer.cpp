@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/pixels.h"
+#include "engine/render/quad_hash.h"
 #include "engine/render/texture.h"
 
 #ifdef __GLIBC__
@@ -127,7 +128,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     frameSize_ = size;
     damage_.Forget();
   }
-  damage_.Find(list);
+  FindDamage(list);
   if (damage_.None()) return CopyFrame();
   if (SDL_SetRenderTarget(renderer_.get(), framePicture_.get()) != 0) {
     damage_.Forget();
@@ -138,6 +139,24 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   cutting_ = false;
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   CopyFrame();
+}
+
+// From all that the list shows, less what opaque quads hide: the still and top pictures give the same pixels
+// as drawing their quads would, however the quads are split between them.
+void Renderer::FindDamage(const DrawList& list) {
+  visible_.CopyFrom(list, 0);
+  visible_.DropHidden();
+  damage_.Begin({{0, 0}, visible_.Screen().Size()}, visible_.background);
+  for (const DrawList::Batch& batch : visible_.Batches()) {
+    const auto shown = visible_.Quads().subspan(batch.first, batch.count);
+    if (batch.kind == DrawList::Batch::Kind::Light) {
+      damage_.AddLight(HashOf(batch), batch.ambient, shown, batch.clip);
+    } else {
+      const int level = Uploader::LevelFor(TexelsPerPixel(shown, batch.brush.texture));
+      damage_.Add(Mix(HashOf(batch), uint64_t(level)), shown, batch.clip);
+    }
+  }
+  damage_.Finish();
 }
 
 void Renderer::DrawFrame(size_t still, bool top, const Mapping& mapping, const SDL_Rect& screen) {

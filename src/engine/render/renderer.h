@@ -65,6 +65,7 @@ class Renderer {
   // `cutting_`.
   void DrawFrame(size_t still, bool top, const Mapping& mapping, const SDL_Rect& screen);
   void CopyFrame();
+  void FindDamage(const DrawList& list);
   // `list` says what the light batches leave shown; they cover the whole screen without one.
   void DrawBatches(std::span<const DrawList::Batch> batches, std::span<const Quad> quads,
                    const Mapping& mapping, const SDL_Rect& screen, const DrawList* list = nullptr);
@@ -108,6 +109,7 @@ class Renderer {
   DrawList shown_;  // what is drawn over the still picture, less what is hidden
   // The last frame, which only its changed cells are drawn into again.
   Damage damage_;
+  DrawList visible_;  // the whole list, less what is hidden
   SdlPtr<SDL_Texture> framePicture_;
   SDL_Point frameSize_{0, 0};
   bool cutting_ = false;

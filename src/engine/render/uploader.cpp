@@ -160,13 +160,16 @@ SDL_Texture* Uploader::Get(const Brush& brush, float texelsPerPixel) {
   return copy.texture.get();
 }
 
+int Uploader::LevelFor(float texelsPerPixel) {
+  return std::clamp(FloorToInt(std::log2(std::max(texelsPerPixel, 1.0f)) + kLevelLean), 0, kLastMipLevel);
+}
+
 // Filtering between two levels costs the software renderer about twice what one bilinear look-up does, and
 // most of the screen is drawn at one size: the interface at the window's scale, the park at the camera's.
 // So each batch reads the single level nearest its own size, which for the common halving is the very
 // picture that the larger level, filtered, would give.
 void Uploader::ChooseLevel(SDL_Texture& texture, int levels, int& level, float texelsPerPixel) {
-  const int wanted =
-      std::clamp(FloorToInt(std::log2(std::max(texelsPerPixel, 1.0f)) + kLevelLean), 0, levels - 1);
+  const int wanted = std::min(LevelFor(texelsPerPixel), levels - 1);
   if (wanted == level || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
   // Binding sends what SDL has queued with this texture first, so earlier batches keep their level.
   gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, wanted);
