@@ -1,7 +1,5 @@
 #include "engine/render/uploader.h"
 
-#include <SDL_opengl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -33,11 +31,11 @@ constexpr int kLastMipLevel = 3;
 constexpr float kLevelLean = 0.05f;
 
 struct SdlUpload : Texture::Upload {
+  // A texture a level, without mipmaps: the driver lays a page out again, whole, each time that the level
+  // read from its mipmaps changes, and kept some 70 MB more so.
   struct Copy {
     bool tried = false;
-    SdlPtr<SDL_Texture> texture;
-    int levels = 1;
-    int level = 0;  // the one sampled
+    std::vector<SdlPtr<SDL_Texture>> levels;  // none if the page failed
   };
   Copy colored;
   Copy grey;
@@ -114,26 +112,13 @@ void DecodeSideBySide(std::span<Decoding> bands, const Upload& upload) {
   }
 }
 
-template <class Function>
-Function* GlFunction(const char* name) {
-  return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
-
 }  // namespace
 
 const SDL_BlendMode Uploader::kPremultiplied = SDL_ComposeCustomBlendMode(
     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
-Uploader::Uploader(SDL_Renderer& renderer) : renderer_(renderer) {
-  // SDL makes no mipmaps, but lends its textures to the OpenGL context.
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(&renderer_, &info) != 0 || std::string_view(info.name) != "opengl") return;
-  gl_ = {GlFunction<GlCalls::TexImage>("glTexImage2D"), GlFunction<GlCalls::TexSubImage>("glTexSubImage2D"),
-         GlFunction<GlCalls::TexParameter>("glTexParameteri"),
-         GlFunction<GlCalls::PixelStore>("glPixelStorei")};
-  if (!gl_.texImage || !gl_.texSubImage || !gl_.texParameter || !gl_.pixelStore) gl_ = {};
-}
+Uploader::Uploader(SDL_Renderer& renderer) : renderer_(renderer) {}
 
 SdlPtr<SDL_Texture> Uploader::NewTexture(int width, int height, SDL_TextureAccess access) {
   auto texture = Own(SDL_CreateTexture(&renderer_, kPixelFormat, access, width, height), "make a texture");
@@ -149,32 +134,24 @@ SDL_Texture* Uploader::Get(const Brush& brush, float texelsPerPixel) {
   SdlUpload::Copy& copy = CopyFor(texture, brush);
   if (!copy.tried) {
     if (isMask) {
-      copy = {true, NewTexture(texture.width, texture.height)};
+      copy.tried = true;
+      copy.levels.push_back(NewTexture(texture.width, texture.height));
     } else {
       LoadPages({&brush, 1});
     }
     texture.MarkChanged(0, texture.height);
   }
-  if (isMask) UpdateMask(texture, *copy.texture);
-  if (copy.texture && copy.levels > 1) ChooseLevel(*copy.texture, copy.levels, copy.level, texelsPerPixel);
-  return copy.texture.get();
-}
-
-int Uploader::LevelFor(float texelsPerPixel) {
-  return std::clamp(FloorToInt(std::log2(std::max(texelsPerPixel, 1.0f)) + kLevelLean), 0, kLastMipLevel);
+  if (copy.levels.empty()) return nullptr;
+  if (isMask) UpdateMask(texture, *copy.levels.front());
+  return copy.levels[std::min<size_t>(LevelFor(texelsPerPixel), copy.levels.size() - 1)].get();
 }
 
 // Filtering between two levels costs the software renderer about twice what one bilinear look-up does, and
 // most of the screen is drawn at one size: the interface at the window's scale, the park at the camera's.
 // So each batch reads the single level nearest its own size, which for the common halving is the very
 // picture that the larger level, filtered, would give.
-void Uploader::ChooseLevel(SDL_Texture& texture, int levels, int& level, float texelsPerPixel) {
-  const int wanted = std::min(LevelFor(texelsPerPixel), levels - 1);
-  if (wanted == level || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-  // Binding sends what SDL has queued with this texture first, so earlier batches keep their level.
-  gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, wanted);
-  SDL_GL_UnbindTexture(&texture);
-  level = wanted;
+int Uploader::LevelFor(float texelsPerPixel) {
+  return std::clamp(FloorToInt(std::log2(std::max(texelsPerPixel, 1.0f)) + kLevelLean), 0, kLastMipLevel);
 }
 
 void Uploader::LoadNewPages(const DrawList& list) {
@@ -203,75 +180,48 @@ void Uploader::LoadPages(std::span<const Brush> pages) {
   std::vector<Decoding> bands(count);  // made in place, as each has its flag
   auto band = bands.begin();
   for (const Brush& page : pages) {
-    const bool mipmaps = gl_.texImage && CanMipmap(*page.texture);
+    const bool mipmaps = CanMipmap(*page.texture);
     for (size_t at = 0; at < page.texture->bands.size(); ++at, ++band) {
       band->brush = page;
       band->band = at;
       band->mipmaps = mipmaps;
     }
   }
-  SdlPtr<SDL_Texture> texture;
-  int levels = 1;
+  std::vector<SdlPtr<SDL_Texture>> levels;
   std::vector<uint8_t> opaque;
   bool failed = false;
   DecodeSideBySide(bands, [&](Decoding& band) {
     const Texture& page = *band.brush.texture;
     if (band.band == 0) {
-      texture = nullptr;
+      levels.clear();
       opaque.clear();
       failed = false;
     }
     if (!band.error.empty() && !failed) LogError(band.error);
     failed = failed || !band.error.empty();
     if (!failed) {
-      if (!texture) {
-        levels = static_cast<int>(band.levels.size());
-        texture = StartPage(page, band.levels.size());
-      }
-      UploadBand(*texture, band);
+      for (size_t level = levels.size(); level < band.levels.size(); ++level)
+        levels.push_back(NewTexture(page.width >> level, page.height >> level));
+      UploadBand(levels, band);
       opaque.insert(opaque.end(), band.opaque.begin(), band.opaque.end());
     }
     band.levels.clear();
     if (band.band + 1 < page.bands.size()) return;
     const bool whole = std::ssize(opaque) == page.BlocksAcross() * page.BlocksDown();
     if (!failed && whole) band.brush.texture->SetOpaqueBlocks(opaque);
-    CopyFor(*band.brush.texture, band.brush) = {true, failed ? nullptr : std::move(texture), levels};
+    if (failed) levels.clear();
+    CopyFor(*band.brush.texture, band.brush) = {true, std::move(levels)};
   });
 }
 
-SdlPtr<SDL_Texture> Uploader::StartPage(const Texture& page, size_t levels) {
-  auto texture = NewTexture(page.width, page.height);
-  if (levels < 2 || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) return texture;
-  // A mipmapping filter while the levels are laid out makes the driver lay out room for all of them at once;
-  // drawing then reads one level at a time, bilinearly.
-  gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
-  gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  for (size_t level = 0; level < levels; ++level) {
-    gl_.texImage(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, page.width >> level,
-                 page.height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  }
-  gl_.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  SDL_GL_UnbindTexture(texture.get());
-  return texture;
-}
-
-// The smaller levels were made beside the decoding, away from this thread; SDL knows of none of them.
-void Uploader::UploadBand(SDL_Texture& texture, const Decoding& band) {
+// The smaller levels were made beside the decoding, away from this thread.
+void Uploader::UploadBand(std::span<const SdlPtr<SDL_Texture>> levels, const Decoding& band) {
   const int top = band.brush.texture->BandTop(band.band);
-  const SDL_Surface& pixels = *band.levels.front();
-  if (band.levels.size() < 2 || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) {
-    const SDL_Rect rows{0, top, pixels.w, pixels.h};
-    SDL_UpdateTexture(&texture, &rows, pixels.pixels, pixels.pitch);
-    return;
+  for (size_t level = 0; level < band.levels.size() && level < levels.size(); ++level) {
+    const SDL_Surface& pixels = *band.levels[level];
+    const SDL_Rect rows{0, top >> level, pixels.w, pixels.h};
+    SDL_UpdateTexture(levels[level].get(), &rows, pixels.pixels, pixels.pitch);
   }
-  gl_.pixelStore(GL_UNPACK_ALIGNMENT, 4);
-  gl_.pixelStore(GL_UNPACK_ROW_LENGTH, 0);
-  for (size_t level = 0; level < band.levels.size(); ++level) {
-    const SDL_Surface& levelPixels = *band.levels[level];
-    gl_.texSubImage(GL_TEXTURE_2D, static_cast<GLint>(level), 0, top >> level, levelPixels.w, levelPixels.h,
-                    GL_RGBA, GL_UNSIGNED_BYTE, levelPixels.pixels);
-  }
-  SDL_GL_UnbindTexture(&texture);
 }
 
 void Uploader::UpdateMask(Texture& texture, SDL_Texture& uploaded) {

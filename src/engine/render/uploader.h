@@ -29,27 +29,11 @@ class Uploader {
   SdlPtr<SDL_Texture> NewTexture(int width, int height, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC);
 
  private:
-  // The OpenGL calls behind SDL's back that mipmaps need; all null without OpenGL.
-  struct GlCalls {
-    using TexImage = void(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
-    using TexSubImage = void(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
-    using TexParameter = void(unsigned, unsigned, int);
-    using PixelStore = void(unsigned, int);
-    TexImage* texImage = nullptr;
-    TexSubImage* texSubImage = nullptr;
-    TexParameter* texParameter = nullptr;
-    PixelStore* pixelStore = nullptr;
-  };
-
   void LoadPages(std::span<const Brush> pages);
-  SdlPtr<SDL_Texture> StartPage(const Texture& page, size_t levels);
-  void UploadBand(SDL_Texture& texture, const Decoding& band);
+  void UploadBand(std::span<const SdlPtr<SDL_Texture>> levels, const Decoding& band);
   void UpdateMask(Texture& texture, SDL_Texture& uploaded);
-  // Sets which of a page's `levels` is read; `level` is the one that was.
-  void ChooseLevel(SDL_Texture& texture, int levels, int& level, float texelsPerPixel);
 
   SDL_Renderer& renderer_;
-  GlCalls gl_;
   std::vector<Uint32> rows_;
 };
 
