@@ -122,15 +122,10 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     shown_.DropHidden();
   }
   UpdateLights(shown_, screen);
-  const SDL_Point size{RoundToInt(OutputSize().x), RoundToInt(OutputSize().y)};
-  if (size.x != frameSize_.x || size.y != frameSize_.y) {
-    framePicture_ = ScreenPicture(size, SDL_BLENDMODE_NONE);
-    frameSize_ = size;
-    damage_.Forget();
-  }
+  if (Fit(framePicture_, SDL_BLENDMODE_NONE)) damage_.Forget();
   FindDamage(list);
   if (damage_.None()) return CopyFrame();
-  if (SDL_SetRenderTarget(renderer_.get(), framePicture_.get()) != 0) {
+  if (SDL_SetRenderTarget(renderer_.get(), framePicture_.texture.get()) != 0) {
     damage_.Forget();
     return DrawFrame(still, top, mapping, screen);
   }
@@ -172,7 +167,7 @@ void Renderer::DrawFrame(size_t still, bool top, const Mapping& mapping, const S
 
 void Renderer::CopyFrame() {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_RenderCopy(renderer_.get(), framePicture_.get(), nullptr, nullptr);
+  SDL_RenderCopy(renderer_.get(), framePicture_.texture.get(), nullptr, nullptr);
 }
 
 bool Renderer::Barred(const SDL_Rect& screen) const {
@@ -225,20 +220,16 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, std::span<c
 }
 
 size_t Renderer::UpdateStill(const DrawList& list, const Mapping& mapping, const SDL_Rect& screen) {
-  const SDL_Point size{RoundToInt(OutputSize().x), RoundToInt(OutputSize().y)};
   const size_t kept = KeptQuads(list);
-  if (size.x != stillSize_.x || size.y != stillSize_.y) still_.drawn = false;
+  if (!stillPicture_.Fits(OutputPixels())) still_.drawn = false;
   if (!still_.drawn || still_.SharedWith(list) < still_.quads.size()) {
     // Only what two frames in a row began with: while the camera moves, nothing is kept.
     const size_t stable = std::min(kept, previous_.SharedWith(list));
     still_.drawn = list.PaintedArea(stable) >= kLeastStillScreens * float(screen.w) * float(screen.h);
     if (still_.drawn) {
       still_.Keep(list, stable);
-      if (size.x != stillSize_.x || size.y != stillSize_.y) {
-        stillPicture_ = ScreenPicture(size, SDL_BLENDMODE_NONE);
-        stillSize_ = size;
-      }
-      still_.drawn = SDL_SetRenderTarget(renderer_.get(), stillPicture_.get()) == 0;
+      Fit(stillPicture_, SDL_BLENDMODE_NONE);
+      still_.drawn = SDL_SetRenderTarget(renderer_.get(), stillPicture_.texture.get()) == 0;
     }
     if (still_.drawn) {
       DrawBackground(list.background, screen, mapping);
@@ -259,7 +250,7 @@ void Renderer::CopyStill(const Mapping& mapping, const SDL_Rect& screen) {
   }
   stillParts_.clear();
   shown_.Uncovered(OfScreenPicture({{0, 0}, Vec2(screen.w, screen.h)}, mapping), stillParts_);
-  DrawQuads(stillParts_, stillPicture_.get(), mapping);
+  DrawQuads(stillParts_, stillPicture_.texture.get(), mapping);
 }
 
 Quad Renderer::OfScreenPicture(const Rect& area, const Mapping& mapping) const {
@@ -268,12 +259,20 @@ Quad Renderer::OfScreenPicture(const Rect& area, const Mapping& mapping) const {
   return quad;
 }
 
-SdlPtr<SDL_Texture> Renderer::ScreenPicture(SDL_Point size, SDL_BlendMode blending) {
-  auto picture = uploader_.NewTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
-  SDL_SetTextureBlendMode(picture.get(), blending);
+SDL_Point Renderer::OutputPixels() const {
+  const Vec2 size = OutputSize();
+  return {RoundToInt(size.x), RoundToInt(size.y)};
+}
+
+bool Renderer::Fit(ScreenPicture& picture, SDL_BlendMode blending) {
+  const SDL_Point size = OutputPixels();
+  if (picture.Fits(size)) return false;
+  picture.texture = uploader_.NewTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+  picture.size = size;
+  SDL_SetTextureBlendMode(picture.texture.get(), blending);
   // Copied pixel for pixel.
-  SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
-  return picture;
+  SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeNearest);
+  return true;
 }
 
 bool Renderer::UpdateTop(const DrawList& list, size_t still, const Mapping& mapping, const SDL_Rect& screen) {
@@ -293,12 +292,8 @@ bool Renderer::UpdateTop(const DrawList& list, size_t still, const Mapping& mapp
     return false;
   }
   if (settled) {
-    const SDL_Point size{RoundToInt(OutputSize().x), RoundToInt(OutputSize().y)};
-    if (size.x != topSize_.x || size.y != topSize_.y) {
-      topPicture_ = ScreenPicture(size, Uploader::kPremultiplied);
-      topSize_ = size;
-    }
-    top_.drawn = SDL_SetRenderTarget(renderer_.get(), topPicture_.get()) == 0;
+    Fit(topPicture_, Uploader::kPremultiplied);
+    top_.drawn = SDL_SetRenderTarget(renderer_.get(), topPicture_.texture.get()) == 0;
     if (!top_.drawn) return false;
     top_.Keep(top, top.Quads().size());
     topShown_.CopyFrom(top, 0);
@@ -318,12 +313,12 @@ void Renderer::CopyTop(const Mapping& mapping) {
   topParts_.clear();
   topShown_.OpaqueArea(opaqueArea_);
   for (const Rect& opaque : opaqueArea_) topParts_.push_back(OfScreenPicture(opaque, mapping));
-  SDL_SetTextureBlendMode(topPicture_.get(), SDL_BLENDMODE_NONE);
-  DrawQuads(topParts_, topPicture_.get(), mapping);
+  SDL_SetTextureBlendMode(topPicture_.texture.get(), SDL_BLENDMODE_NONE);
+  DrawQuads(topParts_, topPicture_.texture.get(), mapping);
   topParts_.clear();
   for (const Rect& area : split_.Footprint()) topShown_.Uncovered(OfScreenPicture(area, mapping), topParts_);
-  SDL_SetTextureBlendMode(topPicture_.get(), Uploader::kPremultiplied);
-  DrawQuads(topParts_, topPicture_.get(), mapping);
+  SDL_SetTextureBlendMode(topPicture_.texture.get(), Uploader::kPremultiplied);
+  DrawQuads(topParts_, topPicture_.texture.get(), mapping);
 }
 
 void Renderer::Still::Keep(const DrawList& list, size_t count) {
@@ -430,8 +425,8 @@ void Renderer::DrawLight(const LightPicture& light, std::span<const Quad> shown,
 }
 
 SdlPtr<SDL_Surface> Renderer::ReadPixels() const {
-  const Vec2 size = OutputSize();
-  auto pixels = NewPixels(RoundToInt(size.x), RoundToInt(size.y));
+  const SDL_Point size = OutputPixels();
+  auto pixels = NewPixels(size.x, size.y);
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, kPixelFormat, pixels->pixels, pixels->pitch) != 0) {
     throw SdlError("read the screen");
   }

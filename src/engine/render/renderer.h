@@ -47,6 +47,14 @@ class Renderer {
     }
   };
 
+  // A picture of the whole output, as big as it is.
+  struct ScreenPicture {
+    SdlPtr<SDL_Texture> texture;
+    SDL_Point size{0, 0};
+
+    bool Fits(SDL_Point output) const { return size.x == output.x && size.y == output.y; }
+  };
+
   // The light of a light batch, drawn small into a picture before the frame: a switch of target in the middle
   // of one makes the software renderer finish what it has so far. It stays while the glows do.
   struct LightPicture {
@@ -81,7 +89,9 @@ class Renderer {
   // drawn beneath it.
   bool UpdateTop(const DrawList& list, size_t still, const Mapping& mapping, const SDL_Rect& screen);
   void CopyTop(const Mapping& mapping);
-  SdlPtr<SDL_Texture> ScreenPicture(SDL_Point size, SDL_BlendMode blending);
+  SDL_Point OutputPixels() const;
+  // Makes the picture anew for the output's size, if that changed; whether it did.
+  bool Fit(ScreenPicture& picture, SDL_BlendMode blending);
   // A quad over that part of the screen that shows the same part of a picture of the screen.
   Quad OfScreenPicture(const Rect& area, const Mapping& mapping) const;
 
@@ -91,8 +101,7 @@ class Renderer {
   std::vector<LightPicture> lights_;
   Still still_;
   Still previous_;  // the whole of the last frame, but for what cannot be kept
-  SdlPtr<SDL_Texture> stillPicture_;
-  SDL_Point stillSize_{0, 0};
+  ScreenPicture stillPicture_;
   std::vector<Quad> stillParts_;
   // What lies above all that changes, drawn once into a clear picture that is blended over later frames.
   TopSplit split_;
@@ -100,8 +109,7 @@ class Renderer {
   Still lastTop_;       // the last frame's, as a top is drawn only once two frames have had it
   int keptFrames_ = 0;  // in a row
   DrawList topShown_;   // the top as the picture shows it, less what is hidden
-  SdlPtr<SDL_Texture> topPicture_;
-  SDL_Point topSize_{0, 0};
+  ScreenPicture topPicture_;
   std::vector<Quad> topParts_;
   std::vector<Rect> opaqueArea_;
   std::vector<Quad> lightParts_;
@@ -110,8 +118,7 @@ class Renderer {
   // The last frame, which only its changed cells are drawn into again.
   Damage damage_;
   DrawList visible_;  // the whole list, less what is hidden
-  SdlPtr<SDL_Texture> framePicture_;
-  SDL_Point frameSize_{0, 0};
+  ScreenPicture framePicture_;
   bool cutting_ = false;
   std::vector<Quad> cut_;
   std::vector<SDL_Rect> areaRects_;
