@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -55,6 +56,26 @@ class CellGrid {
     return Rect{low, high}.Intersection(screen_);
   }
 
+  // Of a map of the grid's cells, a byte each: sets those cells, or tells whether any or all of them are set.
+  void Fill(std::vector<uint8_t>& map, const Cells& cells) const {
+    for (int y = cells.y0; y <= cells.y1; ++y)
+      std::fill_n(map.begin() + RowStart(cells, y), Across(cells), 1);
+  }
+  bool Any(const std::vector<uint8_t>& map, const Cells& cells) const {
+    for (int y = cells.y0; y <= cells.y1; ++y) {
+      const auto row = map.begin() + RowStart(cells, y);
+      if (std::any_of(row, row + Across(cells), [](uint8_t set) { return set != 0; })) return true;
+    }
+    return false;
+  }
+  bool Every(const std::vector<uint8_t>& map, const Cells& cells) const {
+    for (int y = cells.y0; y <= cells.y1; ++y) {
+      const auto row = map.begin() + RowStart(cells, y);
+      if (!std::all_of(row, row + Across(cells), [](uint8_t set) { return set != 0; })) return false;
+    }
+    return true;
+  }
+
   // Cuts the cells into runs by what `marked(x, y)` says of each.
   template <class IsMarked>
   void FindRuns(const Cells& cells, const IsMarked& marked, std::vector<Run>& runs) const {
@@ -78,6 +99,11 @@ class CellGrid {
   }
 
  private:
+  std::ptrdiff_t RowStart(const Cells& cells, int y) const {
+    return static_cast<std::ptrdiff_t>(Index(cells.x0, y));
+  }
+  static int Across(const Cells& cells) { return cells.x1 - cells.x0 + 1; }
+
   Rect screen_;
   int columns_ = 0;
   int rows_ = 0;

@@ -66,26 +66,14 @@ void Damage::Fold(const CellGrid::Cells& cells, uint64_t hash) {
   }
 }
 
-bool Damage::AnyChanged(const CellGrid::Cells& cells) const {
-  for (int y = cells.y0; y <= cells.y1; ++y) {
-    const auto row = changed_.begin() + static_cast<std::ptrdiff_t>(grid_.Index(cells.x0, y));
-    if (std::find(row, row + (cells.x1 - cells.x0 + 1), 1) != row + (cells.x1 - cells.x0 + 1)) return true;
-  }
-  return false;
-}
-
 // Till no quad that is not upright lies partly over changed cells.
 void Damage::Spread() {
   for (bool spread = true; spread;) {
     spread = false;
     for (const CellGrid::Cells& cells : bent_) {
-      if (!AnyChanged(cells)) continue;
-      for (int y = cells.y0; y <= cells.y1; ++y) {
-        const auto row = changed_.begin() + static_cast<std::ptrdiff_t>(grid_.Index(cells.x0, y));
-        const auto end = row + (cells.x1 - cells.x0 + 1);
-        spread = spread || std::find(row, end, 0) != end;
-        std::fill(row, end, uint8_t{1});
-      }
+      if (!grid_.Any(changed_, cells) || grid_.Every(changed_, cells)) continue;
+      grid_.Fill(changed_, cells);
+      spread = true;
     }
   }
 }
@@ -95,7 +83,7 @@ void Damage::Cut(const Quad& quad, std::vector<Quad>& parts) const {
   const CellGrid::Cells cells = grid_.CellsOf(bounds);
   const std::optional<Upright> upright = Upright::Of(quad);
   if (!upright) {
-    if (AnyChanged(cells)) parts.push_back(quad);
+    if (grid_.Any(changed_, cells)) parts.push_back(quad);
     return;
   }
   for (size_t at = 0; at < areas_.size(); ++at) {

@@ -36,7 +36,6 @@ class Damage {
 
  private:
   void Fold(const CellGrid::Cells& cells, uint64_t hash);
-  bool AnyChanged(const CellGrid::Cells& cells) const;
   void Spread();
 
   CellGrid grid_;

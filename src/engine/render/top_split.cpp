@@ -96,8 +96,7 @@ bool TopSplit::Marked(int x, int y, size_t fromEnd) const {
 }
 
 void TopSplit::MarkCells(const Cells& cells) {
-  for (int y = cells.y0; y <= cells.y1; ++y)
-    std::fill_n(liveCells_.begin() + grid_.Index(cells.x0, y), cells.x1 - cells.x0 + 1, uint8_t{1});
+  grid_.Fill(liveCells_, cells);
 }
 
 void TopSplit::Remember(const Cells& cells, size_t fromEnd) {
@@ -121,13 +120,9 @@ void TopSplit::SplitStill(size_t batch, const Quad& quad, const Rect& painted, c
       all = all && marked;
     }
   }
-  const auto markTop = [&](const Cells& of) {
-    for (int y = of.y0; y <= of.y1; ++y)
-      std::fill_n(topCells_.begin() + grid_.Index(of.x0, y), of.x1 - of.x0 + 1, uint8_t{1});
-  };
   if (!any) {
     pieces_.push_back({batch, quad, true});
-    markTop(cells);
+    grid_.Fill(topCells_, cells);
     return;
   }
   const std::optional<Upright> upright = all ? std::nullopt : Upright::Of(quad);
@@ -146,7 +141,7 @@ void TopSplit::SplitStill(size_t batch, const Quad& quad, const Rect& painted, c
     if (run.marked) {
       MarkCells(run.cells);
     } else {
-      markTop(run.cells);
+      grid_.Fill(topCells_, run.cells);
     }
   }
 }
