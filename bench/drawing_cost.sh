@@ -2,21 +2,35 @@
 # What drawing costs the real game in a window on the software renderer, as a number of full-window layers:
 # its processor time against that of bench/one_layer, which draws one window-sized blended picture a frame,
 # both at 45 frames a second, side by side on one virtual display. The budget is 3 layers, at 45 frames.
-# Usage: bench/drawing_cost.sh [SECONDS] [WINDOW] [ROUNDS]   (WINDOW: the full window measured open;
-# UIFamousList. The park is alive, and runs differ: ROUNDS, 1 by default, measures all the cases again.)
-# GAME=PATH measures another build of the game, which must log its frame rate as this one does.
+# Usage: bench/drawing_cost.sh [SECONDS] [WINDOWS] [ROUNDS]
+#   WINDOWS: `all` (every full window), `none` (the parks alone), or names of `WindowType`s joined by commas;
+#   UIFamousList by default. Each is measured open over the late park by day and at night, after the late park
+#   by day and at night and a new park. The park is alive, and runs differ: ROUNDS, 1 by default, measures all
+#   the cases again.
+# GAME=PATH measures another build of the game, which must log its frame rate as this one does. Whatever the
+# environment holds beside reaches the game too: ORVESSA_UNKEPT=... measures it without some kept pictures.
 source "$(dirname "$0")/../scripts/common.sh"
 
 install_packages xvfb
-build release orvessa orvessa_data orvessa-one-layer
+build release orvessa orvessa_data orvessa-one-layer orvessa-bench
 seconds=${1:-10}
-window=${2:-UIFamousList}
+windows=${2:-UIFamousList}
 rounds=${3:-1}
 game_program=${GAME:-build/release/bin/orvessa}
 warm_up=14 # the splash screen, the loading and the first pictures
 folder=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; wait; rm -rf "$folder"' EXIT
+
+case $windows in
+  all)
+    # Every full window that the benchmarks open: pop-outs and the settings are not full windows.
+    mapfile -t windows < <(build/release/bin/orvessa-bench --benchmark_list_tests \
+      --benchmark_filter='^FirstOpening/' | cut -d/ -f2 | grep -v -e '_PopOut$' -e '^UISetting$')
+    ;;
+  none) windows=() ;;
+  *) IFS=, read -r -a windows <<<"$windows" ;;
+esac
 
 Xvfb -displayfd 3 -screen 0 1700x1024x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
 pids+=($!)
@@ -55,7 +69,7 @@ measure() {
     -v game_fps="$(grep -a 'frames a second' "$data/orvessa.log" | tail -n 1 | awk '{ print $NF }')" \
     -v layer_fps="$(tail -n 1 "$folder/layer.out" | awk '{ print $NF }')" \
     'BEGIN { g = game / ticks / seconds; l = layer / ticks / seconds
-             printf "%-28s %5.2f cores %5s fps | one layer %4.2f cores %5s fps | %4.2f layers\n",
+             printf "| %-32s | %5.2f cores | %5s fps | %4.2f cores | %5s fps | %4.2f |\n",
                     name, g, game_fps, l, layer_fps, g / l }'
 }
 
@@ -65,10 +79,15 @@ late() {
   echo "$folder/late"
 }
 
+echo "| case | game | | one layer | | layers |"
+echo "|---|---|---|---|---|---|"
 for ((round = 0; round < rounds; ++round)); do
   measure "late park by day" "$(late)" dev "" $day_seed
   measure "late park at night" "$(late)" dev "" $night_seed
   rm -rf "$folder/new"
   measure "new park" "$folder/new" "" "" $day_seed
-  measure "late park, $window" "$(late)" dev "$window" $night_seed
+  for window in "${windows[@]}"; do
+    measure "$window by day" "$(late)" dev "$window" $day_seed
+    measure "$window at night" "$(late)" dev "$window" $night_seed
+  done
 done

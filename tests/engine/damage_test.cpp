@@ -101,11 +101,11 @@ TEST(Damage, CutsUprightQuadsToTheChangedCellsAndTakesTurnedOnesWhole) {
   // The blink reaches a cell of the turned square, so all the turned square's cells change.
   EXPECT_EQ(AreaOf(damage.Areas()), 48 * 48);
   std::vector<Quad> parts;
-  damage.Cut(turned, parts);
+  damage.Cut(turned, {{0, 0}, kScreen}, parts);
   ASSERT_EQ(parts.size(), 1u);
   EXPECT_EQ(parts[0], turned);
   parts.clear();
-  damage.Cut(Square({0, 0}, kScreen.x, ground), parts);
+  damage.Cut(Square({0, 0}, kScreen.x, ground), {{0, 0}, kScreen}, parts);
   float painted = 0;
   for (const Quad& part : parts) {
     const Rect bounds = BoundsOf(part);

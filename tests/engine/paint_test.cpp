@@ -293,6 +293,75 @@ TEST_F(OverOpaqueCard, OpaqueQuadsHideWhatLiesBeneathThemAndNoMore) {
   EXPECT_NEAR(areaOf(frame(kWhite, true)), hidden, 1);
 }
 
+// A turned quad under the card is not cut, which would round its edges otherwise at the cuts: it is drawn
+// whole, in batches clipped to the boxes that the card leaves shown.
+TEST_F(OverOpaqueCard, ATurnedQuadIsClippedToWhatTheCardLeavesShown) {
+  DrawList list;
+  for (int pass = 0; pass < 2; ++pass) {
+    list.Begin(screen.Size());
+    Quad turned{{Vec2(200, -80), Vec2(480, 200), Vec2(200, 480), Vec2(-80, 200)},
+                CornersOf(Rect{{0, 1}, {1, 0}}),
+                Ink::Of({1, 0, 0, 0.5f})};
+    list.Add({}, turned);
+    PaintSprite(list, card, {}, {{100, 100}, {300, 300}}, {.color = kWhite});
+    // The page's pixels are known once it has been drawn.
+    if (pass == 0) offscreen.Draw(list);
+  }
+  list.DropHidden();
+  std::vector<Rect> boxes;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.brush.texture) continue;
+    ASSERT_EQ(batch.count, 1u);
+    EXPECT_EQ(list.Quads()[batch.first].corners[0], Vec2(200, -80));
+    boxes.push_back(batch.clip);
+  }
+  ASSERT_GE(boxes.size(), 2u);
+  float area = 0;
+  for (const Rect& box : boxes) {
+    EXPECT_FALSE(box.Overlaps({{110, 110}, {290, 290}}));
+    area += box.Width() * box.Height();
+  }
+  const float rim = 2 + 200.0f / 32;
+  EXPECT_NEAR(area, 400 * 400 - (200 - 2 * rim) * (200 - 2 * rim), 1);
+}
+
+// A batch reads one mipmap level, from its least shrunk quad, however the renderer splits it or what hides a
+// part of it: a quad's level depends on the quad and its batch alone.
+TEST_F(OverOpaqueCard, ABatchReadsOneLevelHoweverItIsCut) {
+  DrawList list;
+  list.Begin(screen.Size());
+  PaintSprite(list, card, {}, {{0, 0}, {8, 8}}, {.color = kWhite});      // four texels a pixel
+  PaintSprite(list, card, {}, {{20, 0}, {36, 16}}, {.color = kWhite});   // two
+  PaintSprite(list, card, {}, {{40, 0}, {104, 64}}, {.color = kWhite});  // half of one
+  ASSERT_EQ(list.Batches().size(), 1u);
+  EXPECT_FLOAT_EQ(list.Batches()[0].texelsPerPixel, 0.5f);
+  DrawList rest;
+  rest.CopyFrom(list, 1);
+  EXPECT_FLOAT_EQ(rest.Batches()[0].texelsPerPixel, 0.5f);
+  list.Regroup();
+  EXPECT_FLOAT_EQ(list.Batches()[0].texelsPerPixel, 0.5f);
+  list.Begin(screen.Size());
+  PaintSprite(list, card, {}, {{0, 0}, {8, 8}}, {.color = kWhite});
+  EXPECT_FLOAT_EQ(list.Batches()[0].texelsPerPixel, 4);
+  EXPECT_EQ(Texture::LevelFor(4), 2);
+}
+
+// The largest opaque run of blocks is found around a window in the middle of a page, and is kept for the
+// next frame.
+TEST(Texture, TheLargestOpaquePartLiesAroundAWindow) {
+  Texture page({}, 64, 64, 64);
+  std::vector<uint8_t> blocks(8 * 8, 1);
+  for (int y = 1; y < 4; ++y) {
+    for (int x = 2; x < 6; ++x) blocks[y * 8 + x] = 0;  // the window
+  }
+  page.SetOpaqueBlocks(blocks);
+  const Texture::Blocks below{0, 4, 8, 8};
+  EXPECT_EQ(page.LargestOpaque({0, 0, 8, 8}), below);
+  EXPECT_EQ(page.LargestOpaque({0, 0, 8, 8}), below);
+  EXPECT_EQ(page.LargestOpaque({2, 1, 6, 4}), Texture::Blocks{});
+  EXPECT_EQ(page.LargestOpaque({0, 0, 2, 8}), (Texture::Blocks{0, 0, 2, 8}));
+}
+
 // The light is left out under an opaque card drawn after it, which paints over it anyway; beside the card,
 // and under one that is not opaque, the light still darkens the park.
 TEST_F(OverOpaqueCard, LightIsLeftOutOnlyUnderWhatHidesIt) {

@@ -86,8 +86,16 @@ Lifecycle::Request RunFrames(Engine& engine, HostWindow& window) {
   return lifecycle.request;
 }
 
+// With ORVESSA_UNKEPT set to kept pictures' names, the renderer draws without them, for
+// bench/drawing_cost.sh.
+Keeping KeepingAsAsked() {
+  const char* unkept = std::getenv("ORVESSA_UNKEPT");
+  return Keeping::Without(unkept ? unkept : "");
+}
+
 void RunUntilQuit(const std::string& title, const LaunchOptions& options, const StartGame& start) {
   HostWindow window(title, options.size);
+  window.Keep(KeepingAsAsked());
   const std::shared_ptr<AudioOutput> sound = OpenSoundDevice();
   while (true) {
     Engine engine;

@@ -19,6 +19,7 @@ class HostWindow {
   // Handles all waiting events. While the game is paused it first sleeps until there is one.
   void PumpEvents();
   void Show(const DrawList& list);
+  void Keep(const Keeping& keeping) { renderer_.Keep(keeping); }
 
  private:
   void Handle(const SDL_Event& event);

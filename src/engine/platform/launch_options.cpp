@@ -41,7 +41,13 @@ std::optional<int> ParseLaunchOptions(int argc, const char* const* argv, const s
          "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "Size of the window")
       ->type_name("WxH");
   app.add_flag("--simulate", options.simulate, "Let the play-testing bot play, where the profile allows it");
-  for (const ExtraOption& extra : extras) app.add_option(extra.name, *extra.value, extra.help);
+  for (const ExtraOption& extra : extras) {
+    if (extra.flag) {
+      app.add_flag(extra.name, *extra.flag, extra.help);
+    } else {
+      app.add_option(extra.name, *extra.value, extra.help);
+    }
+  }
   try {
     app.parse(argc, argv);
     return std::nullopt;

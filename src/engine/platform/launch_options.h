@@ -20,11 +20,13 @@ struct LaunchOptions {
   bool simulate = false;  // the play-testing bot plays, where the profile allows it
 };
 
-// An option that only one program has. A name without dashes is a positional argument.
+// An option that only one program has. A name without dashes is a positional argument; one with a flag
+// instead of a value takes none.
 struct ExtraOption {
   std::string name;
   std::string help;
   std::string* value;
+  bool* flag = nullptr;
 };
 
 // Fills `options` and the extras. Gives the exit status when the program should end instead,

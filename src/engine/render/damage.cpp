@@ -20,7 +20,7 @@ void Damage::Add(uint64_t how, std::span<const Quad> quads, const Rect& clip) {
     if (painted.Empty()) continue;
     Fold(grid_.CellsOf(painted), HashOf(how, quad));
     // Whole, and drawn whole wherever its clip leaves it.
-    if (!Upright::Of(quad)) bent_.push_back(grid_.CellsOf(BoundsOf(quad)));
+    if (!Upright::Of(quad)) bent_.push_back(grid_.CellsOf(painted));
   }
 }
 
@@ -78,12 +78,13 @@ void Damage::Spread() {
   }
 }
 
-void Damage::Cut(const Quad& quad, std::vector<Quad>& parts) const {
+void Damage::Cut(const Quad& quad, const Rect& clip, std::vector<Quad>& parts) const {
   const Rect bounds = BoundsOf(quad);
   const CellGrid::Cells cells = grid_.CellsOf(bounds);
   const std::optional<Upright> upright = Upright::Of(quad);
   if (!upright) {
-    if (grid_.Any(changed_, cells)) parts.push_back(quad);
+    const Rect painted = bounds.Intersection(clip);
+    if (!painted.Empty() && grid_.Any(changed_, grid_.CellsOf(painted))) parts.push_back(quad);
     return;
   }
   for (size_t at = 0; at < areas_.size(); ++at) {

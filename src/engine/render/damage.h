@@ -31,8 +31,9 @@ class Damage {
   bool None() const { return areas_.empty(); }
   // The changed cells, as rectangles of the screen that do not overlap, from the bottom row up.
   const std::vector<Rect>& Areas() const { return areas_; }
-  // Adds the parts of the quad that lie in changed cells; one that is not upright, whole.
-  void Cut(const Quad& quad, std::vector<Quad>& parts) const;
+  // Adds the parts of the quad that lie in changed cells; one that is not upright, whole where its clip
+  // leaves any changed.
+  void Cut(const Quad& quad, const Rect& clip, std::vector<Quad>& parts) const;
 
  private:
   void Fold(const CellGrid::Cells& cells, uint64_t hash);

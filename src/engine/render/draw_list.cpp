@@ -48,8 +48,6 @@ constexpr size_t kMostOccluders = 16;
 constexpr size_t kMostPieces = 9;
 // Pixels kept from the rim of an opaque quad, where filtering may reach past what is known to be opaque.
 constexpr float kRimPixels = 2;
-// Blocks of the page to leave from each side of a quad, in turn, while looking for an opaque middle.
-constexpr int kOpaqueInsets[] = {0, 1, 2, 4, 8};
 
 // What is left of a rectangle around a part of it, as up to four strips, some empty: left and right whole,
 // below and above between them.
@@ -62,6 +60,43 @@ std::array<Rect, 4> StripsAround(const Rect& whole, const Rect& part) {
 
 float AreaOf(const Rect& rect) {
   return rect.Empty() ? 0 : rect.Width() * rect.Height();
+}
+
+// Cuts the holes that the covers make out of a whole, as up to kMostPieces parts; past that a part is kept
+// as it is. `holeOf` gives a cover's hole in the whole's terms, and `add(part, whole)` takes each part left,
+// whole when nothing was cut.
+template <class HoleOf, class Add>
+void CutParts(std::span<const Rect> covers, const Rect& whole, const HoleOf& holeOf, const Add& add) {
+  std::array<Rect, kMostPieces> parts{whole};
+  size_t count = 1;
+  for (const Rect& cover : covers) {
+    std::array<Rect, kMostPieces> left;
+    size_t leftCount = 0;
+    const Rect hole = holeOf(cover);
+    for (size_t i = 0; i < count; ++i) {
+      const Rect& part = parts[i];
+      const Rect overlap = part.Intersection(hole);
+      if (overlap.Empty()) {
+        left[leftCount++] = part;
+        continue;
+      }
+      if (overlap == part) continue;
+      const auto strips = StripsAround(part, overlap);
+      const auto kept = std::ranges::count_if(strips, [](const Rect& strip) { return !strip.Empty(); });
+      if (leftCount + static_cast<size_t>(kept) + (count - i - 1) > kMostPieces) {
+        left[leftCount++] = part;
+        continue;
+      }
+      for (const Rect& strip : strips) {
+        if (!strip.Empty()) left[leftCount++] = strip;
+      }
+    }
+    parts = left;
+    count = leftCount;
+    if (count == 0) return;
+  }
+  const bool uncut = count == 1 && parts[0] == whole;
+  for (size_t i = 0; i < count; ++i) add(parts[i], uncut);
 }
 
 }  // namespace
@@ -88,6 +123,31 @@ void DrawList::SetScreen(const Rect& screen) {
   for (size_t i = 0; i < 4; ++i) wholeScreen_.uv[i] = wholeScreen_.corners[i] / screen_.Size();
 }
 
+void DrawList::Measure(Batch& batch, const Quad& quad) {
+  const Texture* page = batch.brush.texture;
+  if (!page) return;
+  const Vec2 pageSize(page->width, page->height);
+  float most = 0;
+  for (size_t i = 0; i < 2; ++i) {
+    const float pixels = Length(quad.corners[i + 1] - quad.corners[i]);
+    if (pixels > 0) most = std::max(most, Length((quad.uv[i + 1] - quad.uv[i]) * pageSize) / pixels);
+  }
+  if (most > 0) batch.texelsPerPixel = batch.texelsPerPixel > 0 ? std::min(batch.texelsPerPixel, most) : most;
+}
+
+void DrawList::AddPart(const Batch& of, const Quad& part) {
+  const bool continues = !batches_.empty() && batches_.back().kind == of.kind &&
+                         batches_.back().brush == of.brush && batches_.back().clip == of.clip &&
+                         batches_.back().texelsPerPixel == of.texelsPerPixel;
+  if (!continues) {
+    Batch batch = of;
+    batch.first = quads_.size();
+    batch.count = 0;
+    batches_.push_back(batch);
+  }
+  Append(part);
+}
+
 void DrawList::BeginLight(Color ambient) {
   batches_.push_back({Batch::Kind::Light, {}, screen_, ambient, quads_.size(), 0});
 }
@@ -100,6 +160,7 @@ void DrawList::Regroup() {
   homes_.resize(quads_.size());
   const auto startBatch = [this](Batch like) {
     like.count = 0;
+    like.texelsPerPixel = 0;
     regrouped_.push_back(like);
     footprints_.emplace_back();
     return regrouped_.size() - 1;
@@ -122,6 +183,7 @@ void DrawList::Regroup() {
       const size_t home = homes_[quad] = isLight ? regrouped_.size() - 1 : findHome(batch, cells);
       cells.AddTo(footprints_[home]);
       ++regrouped_[home].count;
+      if (!isLight) Measure(regrouped_[home], quads_[quad]);
     }
   }
   MoveQuadsHome();
@@ -180,9 +242,8 @@ void DrawList::CopyFrom(const DrawList& list, size_t fromQuad) {
   }
 }
 
-void DrawList::DropHidden(std::span<const Rect> opaqueAbove) {
+void DrawList::DropHidden() {
   occluders_.clear();
-  for (const Rect& cover : opaqueAbove) AddOccluder(cover);
   regroupedQuads_.clear();
   regrouped_.clear();
   lightParts_.clear();
@@ -192,7 +253,13 @@ void DrawList::DropHidden(std::span<const Rect> opaqueAbove) {
   for (size_t at = batches_.size(); at-- > 0;) {
     const Batch& batch = batches_[at];
     Batch kept = batch;
-    const size_t before = regroupedQuads_.size();
+    size_t before = regroupedQuads_.size();
+    // A quad shown only in boxes of the screen goes in batches of its own, one a box, clipped to it.
+    const auto close = [&] {
+      kept.count = regroupedQuads_.size() - before;
+      if (kept.count > 0) regrouped_.push_back(kept);
+      before = regroupedQuads_.size();
+    };
     if (batch.kind == Batch::Kind::Light) {
       // Light darkens what lies beneath it, which opaque quads above paint over anyway.
       const size_t first = lightParts_.size();
@@ -204,11 +271,27 @@ void DrawList::DropHidden(std::span<const Rect> opaqueAbove) {
         regroupedQuads_.push_back(quads_[quad]);
         continue;
       }
-      CutOut(quads_[quad], batch.clip, regroupedQuads_);
+      boxes_.clear();
+      CutOut(quads_[quad], batch.clip, regroupedQuads_, &boxes_);
+      if (!boxes_.empty()) {
+        close();
+        for (const Rect& box : boxes_) {
+          Batch part = batch;
+          part.clip = box;
+          part.count = 1;
+          regroupedQuads_.push_back(quads_[quad]);
+          regrouped_.push_back(part);
+        }
+        before = regroupedQuads_.size();
+      }
       AddOccluder(batch, quads_[quad]);
     }
-    kept.count = regroupedQuads_.size() - before;
-    if (kept.count > 0 || batch.kind == Batch::Kind::Light) regrouped_.push_back(kept);
+    if (batch.kind == Batch::Kind::Light) {
+      kept.count = regroupedQuads_.size() - before;
+      regrouped_.push_back(kept);
+    } else {
+      close();
+    }
   }
   std::ranges::reverse(regroupedQuads_);
   std::ranges::reverse(regrouped_);
@@ -222,75 +305,32 @@ void DrawList::DropHidden(std::span<const Rect> opaqueAbove) {
   batches_.swap(regrouped_);
 }
 
-void DrawList::CutOut(const Quad& quad, const Rect& clip, std::vector<Quad>& shownParts) const {
+void DrawList::CutOut(const Quad& quad, const Rect& clip, std::vector<Quad>& shownParts,
+                      std::vector<Rect>* boxes) const {
   const Rect shown = BoundsOf(quad).Intersection(clip);
   if (shown.Empty()) return;
-  const auto hides = [](const Rect& cover, const Rect& area) {
-    return cover.min.x <= area.min.x && cover.min.y <= area.min.y && area.max.x <= cover.max.x &&
-           area.max.y <= cover.max.y;
+  if (AreaOf(shown) >= kLeastCutArea) {
+    // An upright quad is cut into parts of itself, as fractions of its two sides. Cutting one that is not
+    // would round its edges otherwise at the cuts, so it is drawn whole, clipped to the boxes left.
+    if (const std::optional<Upright> upright = Upright::Of(quad)) {
+      return CutParts(
+          occluders_, {{0, 0}, {1, 1}}, [&](const Rect& cover) { return upright->FractionsOf(cover); },
+          [&](const Rect& part, bool whole) { shownParts.push_back(whole ? quad : upright->Part(part)); });
+    }
+    if (boxes) {
+      return CutParts(
+          occluders_, shown, [](const Rect& cover) { return cover; },
+          [&](const Rect& part, bool whole) {
+            if (whole) return shownParts.push_back(quad);
+            boxes->push_back(part);
+          });
+    }
+  }
+  const auto hides = [&](const Rect& cover) {
+    return cover.min.x <= shown.min.x && cover.min.y <= shown.min.y && shown.max.x <= cover.max.x &&
+           shown.max.y <= cover.max.y;
   };
-  const std::optional<Upright> upright = AreaOf(shown) >= kLeastCutArea ? Upright::Of(quad) : std::nullopt;
-  if (!upright) {
-    if (std::ranges::none_of(occluders_, [&](const Rect& cover) { return hides(cover, shown); }))
-      shownParts.push_back(quad);
-    return;
-  }
-  // The parts still shown, as fractions of the quad's two sides.
-  std::array<Rect, kMostPieces> parts{Rect{{0, 0}, {1, 1}}};
-  size_t count = 1;
-  for (const Rect& cover : occluders_) {
-    std::array<Rect, kMostPieces> left;
-    size_t leftCount = 0;
-    const Rect hole = upright->FractionsOf(cover);
-    for (size_t i = 0; i < count; ++i) {
-      const Rect& part = parts[i];
-      const Rect overlap = part.Intersection(hole);
-      if (overlap.Empty()) {
-        left[leftCount++] = part;
-        continue;
-      }
-      if (overlap == part) continue;
-      const auto strips = StripsAround(part, overlap);
-      const auto kept = std::ranges::count_if(strips, [](const Rect& strip) { return !strip.Empty(); });
-      if (leftCount + static_cast<size_t>(kept) + (count - i - 1) > kMostPieces) {
-        left[leftCount++] = part;
-        continue;
-      }
-      for (const Rect& strip : strips) {
-        if (!strip.Empty()) left[leftCount++] = strip;
-      }
-    }
-    parts = left;
-    count = leftCount;
-    if (count == 0) return;
-  }
-  const bool whole = count == 1 && parts[0] == Rect{{0, 0}, {1, 1}};
-  for (size_t i = 0; i < count; ++i) shownParts.push_back(whole ? quad : upright->Part(parts[i]));
-}
-
-void DrawList::OpaqueArea(std::vector<Rect>& area) const {
-  constexpr size_t kMostRects = 64;
-  area.clear();
-  for (const Rect& cover : occluders_) {
-    const size_t first = area.size();
-    area.push_back(cover);
-    // Less what the larger ones before it already cover; past the limit, an overlap is drawn twice.
-    for (size_t before = 0; before < first && area.size() < kMostRects; ++before) {
-      const Rect hole = area[before];
-      for (size_t at = first; at < area.size() && area.size() < kMostRects;) {
-        const Rect part = area[at];
-        const Rect overlap = part.Intersection(hole);
-        if (overlap.Empty()) {
-          ++at;
-          continue;
-        }
-        area.erase(area.begin() + static_cast<std::ptrdiff_t>(at));
-        for (const Rect& strip : StripsAround(part, overlap)) {
-          if (!strip.Empty()) area.insert(area.begin() + static_cast<std::ptrdiff_t>(at++), strip);
-        }
-      }
-    }
-  }
+  if (std::ranges::none_of(occluders_, hides)) shownParts.push_back(quad);
 }
 
 void DrawList::AddOccluder(const Batch& batch, const Quad& quad) {
@@ -301,7 +341,7 @@ void DrawList::AddOccluder(const Batch& batch, const Quad& quad) {
   if (AreaOf(shown) < kLeastOccluderArea) return;
   const std::optional<Upright> upright = Upright::Of(quad);
   if (!upright) return;
-  // The whole blocks of the page that the quad shows, if all are opaque.
+  // The largest part of the whole blocks of the page that the quad shows that is opaque.
   Rect fractions{{0, 0}, {1, 1}};
   float rim = kRimPixels;
   if (page) {
@@ -312,19 +352,14 @@ void DrawList::AddOccluder(const Batch& batch, const Quad& quad) {
       const float blocks = texel / static_cast<float>(Texture::kBlock);
       return static_cast<int>(up ? std::ceil(blocks) : std::floor(blocks));
     };
-    int x0 = block(texels.min.x, true), y0 = block(texels.min.y, true);
-    int x1 = block(texels.max.x, false), y1 = block(texels.max.y, false);
-    // Rounded corners or a soft rim leave an opaque middle: a few steps inwards may find it.
-    int step = 0;
-    for (const int inset : kOpaqueInsets) {
-      if (page->Opaque(x0 + inset, y0 + inset, x1 - inset, y1 - inset)) break;
-      ++step;
-    }
-    if (step == std::ssize(kOpaqueInsets)) return;
-    const int inset = kOpaqueInsets[step];
-    x0 += inset, y0 += inset, x1 -= inset, y1 -= inset;
+    // Rounded corners, a soft rim or a window in the middle still leave a large opaque part.
+    const Texture::Blocks opaque =
+        page->LargestOpaque({block(texels.min.x, true), block(texels.min.y, true), block(texels.max.x, false),
+                             block(texels.max.y, false)});
+    if (opaque.Empty()) return;
     const Vec2 blockUv = Vec2(Texture::kBlock) / pageSize;
-    fractions = upright->FractionsOfUv({Vec2(x0, y0) * blockUv, Vec2(x1, y1) * blockUv});
+    fractions =
+        upright->FractionsOfUv({Vec2(opaque.x0, opaque.y0) * blockUv, Vec2(opaque.x1, opaque.y1) * blockUv});
     // Filtering reaches a texel past the edge, which is many pixels on a picture drawn larger.
     const auto pixelsPerTexel = [&](size_t corner) {
       const float texels = Length((quad.uv[corner] - quad.uv[0]) * pageSize);

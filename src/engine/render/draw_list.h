@@ -55,6 +55,10 @@ class DrawList {
     Color ambient;
     size_t first;
     size_t count;
+    // How many texels of the page its least shrunk quad spans a pixel, along its more shrunk side, as a
+    // sampler measures it; 0 while none shows. It chooses the mipmap level that all its quads read, so that
+    // a quad reads the same level however the renderer cuts the batch up.
+    float texelsPerPixel = 0;
   };
 
   // Empties the list for a screen of that size, and lifts the clip.
@@ -71,8 +75,11 @@ class DrawList {
 
   void Add(const Brush& brush, const Quad& quad) {
     if (!Continues(brush)) batches_.push_back({Batch::Kind::Quads, brush, clip_, kWhite, quads_.size(), 0});
+    Measure(batches_.back(), quad);
     Append(quad);
   }
+  // Adds a quad, or a part of one, of another list's batch, to be drawn just as that batch draws it.
+  void AddPart(const Batch& of, const Quad& part);
   // Starts a light batch; `AddGlow` fills it.
   void BeginLight(Color ambient);
   void AddGlow(const Quad& quad) { Append(quad); }
@@ -83,13 +90,8 @@ class DrawList {
   // Becomes the part of another list from that quad on.
   void CopyFrom(const DrawList& list, size_t fromQuad);
   // Draws the same picture with fewer pixels: leaves out what a later opaque quad hides, and cuts the hidden
-  // middle out of a large quad. Only pages already loaded are known to be opaque. What is drawn above the
-  // list may hide some of it too.
-  void DropHidden(std::span<const Rect> opaqueAbove = {});
-  // The screen rectangles that DropHidden found painted opaque, with those above.
-  std::span<const Rect> Occluders() const { return occluders_; }
-  // The same area as rectangles that do not overlap, or hardly.
-  void OpaqueArea(std::vector<Rect>& area) const;
+  // middle out of a large quad. Only pages already loaded are known to be opaque.
+  void DropHidden();
   // The parts of a quad beneath all of the list that the opaque quads found by DropHidden leave shown.
   void Uncovered(const Quad& quad, std::vector<Quad>& parts) const { CutOut(quad, screen_, parts); }
   // What DropHidden leaves shown of the screen under the light batch of that order, as parts of a quad over
@@ -111,6 +113,7 @@ class DrawList {
     const Batch& last = batches_.back();
     return last.kind == Batch::Kind::Quads && last.brush == brush && last.clip == clip_;
   }
+  static void Measure(Batch& batch, const Quad& quad);
   void Append(const Quad& quad) {
     quads_.push_back(quad);
     ++batches_.back().count;
@@ -131,10 +134,14 @@ class DrawList {
   std::vector<size_t> homes_;  // by quad
 
   // DropHidden's: the screen rectangles that opaque quads paint, largest first.
-  void CutOut(const Quad& quad, const Rect& clip, std::vector<Quad>& parts) const;
+  // Adds what the occluders leave shown of a quad within its clip: one that is not upright, where given
+  // boxes, may instead be shown in boxes of the screen.
+  void CutOut(const Quad& quad, const Rect& clip, std::vector<Quad>& parts,
+              std::vector<Rect>* boxes = nullptr) const;
   void AddOccluder(const Batch& batch, const Quad& quad);
   void AddOccluder(const Rect& cover);
   std::vector<Rect> occluders_;
+  std::vector<Rect> boxes_;
   std::vector<Quad> lightParts_;
   std::vector<std::pair<size_t, size_t>> lightRanges_;  // by light batch: first part and count
   Quad wholeScreen_;

@@ -1,5 +1,8 @@
 #include "engine/render/offscreen.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
 
@@ -14,6 +17,7 @@ struct Offscreen::Device {
   SdlPtr<SDL_Window> window;
   Renderer renderer{*window, false};
   SdlPtr<SDL_Surface> picture = NewPixels(1, 1);
+  SdlPtr<SDL_Surface> whole;
 };
 
 Offscreen::Offscreen(Vec2 size) {
@@ -25,6 +29,36 @@ Offscreen::Offscreen(Vec2 size) {
 }
 
 Offscreen::~Offscreen() = default;
+
+void Offscreen::Keep(const Keeping& keeping) {
+  device_->renderer.Keep(keeping);
+}
+
+Offscreen::Difference Offscreen::DrawChecked(const DrawList& list) {
+  Draw(list);
+  SdlPtr<SDL_Surface> kept = std::move(device_->picture);
+  {
+    [[maybe_unused]] const SystemLeftovers leftovers;
+    device_->renderer.DrawWhole(list, {{0, 0}, device_->renderer.OutputSize()});
+    device_->picture = device_->renderer.ReadPixels();
+  }
+  const SDL_Surface& whole = *device_->picture;
+  Difference difference;
+  for (int y = 0; y < whole.h; ++y) {
+    const auto* a = static_cast<const uint8_t*>(kept->pixels) + y * kept->pitch;
+    const auto* b = static_cast<const uint8_t*>(whole.pixels) + y * whole.pitch;
+    for (int x = 0; x < whole.w * 4; ++x) {
+      const int apart = std::abs(int{a[x]} - int{b[x]});
+      if (apart > difference.most) difference = {apart, x / 4, y};
+    }
+  }
+  device_->whole = std::exchange(device_->picture, std::move(kept));
+  return difference;
+}
+
+void Offscreen::SaveWholePng(const std::string& file) const {
+  if (device_->whole) SavePixels(*device_->whole, file);
+}
 
 void Offscreen::Draw(const DrawList& list) {
   // The software driver behind an off-screen window keeps what it compiles for a first draw, which it may do

@@ -27,6 +27,7 @@ inline uint64_t HashOf(const DrawList::Batch& batch) {
   uint64_t hash = Mix(uint64_t{0xCBF29CE484222325u}, uint64_t(batch.kind));
   hash = Mix(hash, page ? page->serial : 0);
   hash = Mix(hash, uint64_t{batch.brush.grey});
+  hash = Mix(hash, uint64_t(Texture::LevelFor(batch.texelsPerPixel)));
   return Mix(Mix(hash, batch.clip.min), batch.clip.max);
 }
 

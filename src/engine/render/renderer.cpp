@@ -1,7 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/render/pixels.h"
@@ -16,15 +16,13 @@ namespace orv {
 namespace {
 
 constexpr Color kBarColor = Color::Hex(0x2E1B10);
+const Rect kEverywhere{Vec2(-1e9f), Vec2(1e9f)};
 constexpr int kGlowSize = 128;
 // Light is soft, so a small picture of it is enough.
 constexpr int kPixelsPerLightTexel = 4;
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 // A still picture costs a copy of the screen a frame, so it must spare more than that.
 constexpr float kLeastStillScreens = 1.5f;
-// A top picture is blended where its quads paint, so they must paint more than that.
-constexpr float kLeastTopGain = 1.25f;
-constexpr int kSteadyFrames = 20;
 
 // Pages of megabytes are decoded on short-lived threads and drawn by the renderer's own. With a heap for
 // each thread, the freed pages strand in heaps that no later page reuses; the process kept some 80 MB so.
@@ -56,23 +54,6 @@ SdlPtr<SDL_Texture> MakeGlow(Uploader& uploader) {
   return glow;
 }
 
-// How many texels of the page the least shrunk of the quads spans a pixel, along its more shrunk side, as a
-// sampler measures it.
-float TexelsPerPixel(std::span<const Quad> quads, const Texture* page) {
-  if (!page) return 1;
-  const Vec2 pageSize(page->width, page->height);
-  float least = std::numeric_limits<float>::max();
-  for (const Quad& quad : quads) {
-    float most = 0;
-    for (size_t i = 0; i < 2; ++i) {
-      const float pixels = Length(quad.corners[i + 1] - quad.corners[i]);
-      if (pixels > 0) most = std::max(most, Length((quad.uv[i + 1] - quad.uv[i]) * pageSize) / pixels);
-    }
-    if (most > 0) least = std::min(least, most);
-  }
-  return least == std::numeric_limits<float>::max() ? 1 : least;
-}
-
 uint64_t PageOf(const DrawList::Batch& batch) {
   return batch.brush.texture ? batch.brush.texture->serial : 0;
 }
@@ -102,6 +83,20 @@ Renderer::Renderer(SDL_Window& window, bool waitForDisplay)
   SDL_SetRenderDrawBlendMode(renderer_.get(), Uploader::kPremultiplied);
 }
 
+void Renderer::DrawWhole(const DrawList& list, const Rect& viewport) {
+  const Keeping kept = std::exchange(keeping_, {false, false, false});
+  drawingWhole_ = true;
+  Draw(list, viewport);
+  drawingWhole_ = false;
+  keeping_ = kept;
+}
+
+void Renderer::Keep(const Keeping& keeping) {
+  keeping_ = keeping;
+  still_.drawn = false;
+  damage_.Forget();
+}
+
 Vec2 Renderer::OutputSize() const {
   SDL_Point size{1, 1};
   SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
@@ -113,31 +108,30 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   const Mapping mapping{{viewport.min.x, OutputSize().y - viewport.min.y}, 1};
   const SDL_Rect screen = mapping(Rect{{0, 0}, viewport.Size()});
   const size_t still = UpdateStill(list, mapping, screen);
-  const bool top = UpdateTop(list, still, mapping, screen);
-  if (top) {
-    shown_.CopyFrom(split_.Live(), 0);
-    shown_.DropHidden(topShown_.Occluders());
-  } else {
-    shown_.CopyFrom(list, still);
-    shown_.DropHidden();
-  }
+  shown_.CopyFrom(list, still);
+  shown_.DropHidden();
   UpdateLights(shown_, screen);
-  if (Fit(framePicture_, SDL_BLENDMODE_NONE)) damage_.Forget();
-  FindDamage(list);
-  if (damage_.None()) return CopyFrame();
-  if (SDL_SetRenderTarget(renderer_.get(), framePicture_.texture.get()) != 0) {
-    damage_.Forget();
-    return DrawFrame(still, top, mapping, screen);
+  // Always through a picture: an edge right on a row of pixels' centres would round the other way in the
+  // window, whose rows the renderer does not turn as it does a picture's.
+  ScreenPicture& picture = drawingWhole_ ? wholePicture_ : framePicture_;
+  if (Fit(picture, SDL_BLENDMODE_NONE) && !drawingWhole_) damage_.Forget();
+  if (keeping_.frame) {
+    FindDamage(list);
+    if (damage_.None()) return CopyFrame(picture);
   }
-  cutting_ = !damage_.All();
-  DrawFrame(still, top, mapping, screen);
+  if (SDL_SetRenderTarget(renderer_.get(), picture.texture.get()) != 0) {
+    if (!drawingWhole_) damage_.Forget();
+    return DrawFrame(still, mapping, screen);
+  }
+  cutting_ = keeping_.frame && !damage_.All();
+  DrawFrame(still, mapping, screen);
   cutting_ = false;
   SDL_SetRenderTarget(renderer_.get(), nullptr);
-  CopyFrame();
+  CopyFrame(picture);
 }
 
-// From all that the list shows, less what opaque quads hide: the still and top pictures give the same pixels
-// as drawing their quads would, however the quads are split between them.
+// From all that the list shows, less what opaque quads hide: the still picture gives the same pixels as
+// drawing its quads would, wherever it ends.
 void Renderer::FindDamage(const DrawList& list) {
   visible_.CopyFrom(list, 0);
   visible_.DropHidden();
@@ -147,27 +141,25 @@ void Renderer::FindDamage(const DrawList& list) {
     if (batch.kind == DrawList::Batch::Kind::Light) {
       damage_.AddLight(HashOf(batch), batch.ambient, shown, batch.clip);
     } else {
-      const int level = Uploader::LevelFor(TexelsPerPixel(shown, batch.brush.texture));
-      damage_.Add(Mix(HashOf(batch), uint64_t(level)), shown, batch.clip);
+      damage_.Add(HashOf(batch), shown, batch.clip);
     }
   }
   damage_.Finish();
 }
 
-void Renderer::DrawFrame(size_t still, bool top, const Mapping& mapping, const SDL_Rect& screen) {
+void Renderer::DrawFrame(size_t still, const Mapping& mapping, const SDL_Rect& screen) {
   if (still > 0) {
     CopyStill(mapping, screen);
   } else {
     DrawBackground(shown_.background, screen, mapping);
   }
   DrawBatches(shown_.Batches(), shown_.Quads(), mapping, screen, &shown_);
-  if (top) CopyTop(mapping);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
-void Renderer::CopyFrame() {
+void Renderer::CopyFrame(const ScreenPicture& picture) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_RenderCopy(renderer_.get(), framePicture_.texture.get(), nullptr, nullptr);
+  SDL_RenderCopy(renderer_.get(), picture.texture.get(), nullptr, nullptr);
 }
 
 bool Renderer::Barred(const SDL_Rect& screen) const {
@@ -211,15 +203,15 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, std::span<c
       ++lights;
     } else if (!batch.brush.texture) {
       // Plain colour needs no picture, and the software renderer fills it in half the time.
-      DrawQuads(shown, nullptr, mapping);
-    } else if (SDL_Texture* texture =
-                   uploader_.Get(batch.brush, TexelsPerPixel(shown, batch.brush.texture))) {
-      DrawQuads(shown, texture, mapping);
+      DrawQuads(shown, nullptr, mapping, batch.clip);
+    } else if (SDL_Texture* texture = uploader_.Get(batch.brush, batch.texelsPerPixel)) {
+      DrawQuads(shown, texture, mapping, batch.clip);
     }
   }
 }
 
 size_t Renderer::UpdateStill(const DrawList& list, const Mapping& mapping, const SDL_Rect& screen) {
+  if (!keeping_.still) return 0;
   const size_t kept = KeptQuads(list);
   if (!stillPicture_.Fits(OutputPixels())) still_.drawn = false;
   if (!still_.drawn || still_.SharedWith(list) < still_.quads.size()) {
@@ -250,7 +242,7 @@ void Renderer::CopyStill(const Mapping& mapping, const SDL_Rect& screen) {
   }
   stillParts_.clear();
   shown_.Uncovered(OfScreenPicture({{0, 0}, Vec2(screen.w, screen.h)}, mapping), stillParts_);
-  DrawQuads(stillParts_, stillPicture_.texture.get(), mapping);
+  DrawQuads(stillParts_, stillPicture_.texture.get(), mapping, kEverywhere);
 }
 
 Quad Renderer::OfScreenPicture(const Rect& area, const Mapping& mapping) const {
@@ -275,52 +267,6 @@ bool Renderer::Fit(ScreenPicture& picture, SDL_BlendMode blending) {
   return true;
 }
 
-bool Renderer::UpdateTop(const DrawList& list, size_t still, const Mapping& mapping, const SDL_Rect& screen) {
-  split_.Split(list, still);
-  const DrawList& top = split_.Top();
-  float footprint = 0;
-  for (const Rect& area : split_.Footprint()) footprint += area.Width() * area.Height();
-  // Blending the picture costs about what drawing as many pixels does.
-  const bool worth = top.PaintedArea(top.Quads().size()) >= kLeastTopGain * footprint && footprint > 0;
-  const bool kept = worth && top_.drawn && top_.Matches(top);
-  // A top that has stood for a while is drawn again at its first change, which is likely to stand too.
-  const bool settled = worth && !kept && (lastTop_.Matches(top) || keptFrames_ >= kSteadyFrames);
-  keptFrames_ = kept ? keptFrames_ + 1 : 0;
-  lastTop_.Keep(top, top.Quads().size());
-  if (!kept && !settled) {
-    top_.drawn = top_.drawn && worth;
-    return false;
-  }
-  if (settled) {
-    Fit(topPicture_, Uploader::kPremultiplied);
-    top_.drawn = SDL_SetRenderTarget(renderer_.get(), topPicture_.texture.get()) == 0;
-    if (!top_.drawn) return false;
-    top_.Keep(top, top.Quads().size());
-    topShown_.CopyFrom(top, 0);
-    topShown_.DropHidden();
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
-    SDL_RenderClear(renderer_.get());
-    DrawBatches(topShown_.Batches(), topShown_.Quads(), mapping, screen);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-  }
-  return true;
-}
-
-// Where the picture is opaque it is copied; elsewhere blended.
-void Renderer::CopyTop(const Mapping& mapping) {
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  topParts_.clear();
-  topShown_.OpaqueArea(opaqueArea_);
-  for (const Rect& opaque : opaqueArea_) topParts_.push_back(OfScreenPicture(opaque, mapping));
-  SDL_SetTextureBlendMode(topPicture_.texture.get(), SDL_BLENDMODE_NONE);
-  DrawQuads(topParts_, topPicture_.texture.get(), mapping);
-  topParts_.clear();
-  for (const Rect& area : split_.Footprint()) topShown_.Uncovered(OfScreenPicture(area, mapping), topParts_);
-  SDL_SetTextureBlendMode(topPicture_.texture.get(), Uploader::kPremultiplied);
-  DrawQuads(topParts_, topPicture_.texture.get(), mapping);
-}
-
 void Renderer::Still::Keep(const DrawList& list, size_t count) {
   batches.clear();
   pages.clear();
@@ -340,7 +286,8 @@ size_t Renderer::Still::SharedWith(const DrawList& list) const {
     const DrawList::Batch& mine = batches[i];
     const DrawList::Batch& other = theirs[i];
     if (mine.kind != other.kind || mine.brush != other.brush || PageOf(other) != pages[i] ||
-        mine.clip != other.clip || mine.ambient != other.ambient || mine.first != other.first) {
+        mine.clip != other.clip || mine.ambient != other.ambient || mine.first != other.first ||
+        Texture::LevelFor(mine.texelsPerPixel) != Texture::LevelFor(other.texelsPerPixel)) {
       break;
     }
     const size_t count = std::min(mine.count, other.count);
@@ -358,10 +305,11 @@ void Renderer::SetColor(Color color) {
   SDL_SetRenderDrawColor(renderer_.get(), ink.r, ink.g, ink.b, ink.a);
 }
 
-void Renderer::DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, const Mapping& mapping) {
+void Renderer::DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, const Mapping& mapping,
+                         const Rect& clip) {
   if (cutting_) {
     cut_.clear();
-    for (const Quad& quad : quads) damage_.Cut(quad, cut_);
+    for (const Quad& quad : quads) damage_.Cut(quad, clip, cut_);
     quads = cut_;
   }
   if (quads.empty()) return;
@@ -399,14 +347,16 @@ void Renderer::UpdateLights(const DrawList& list, const SDL_Rect& screen) {
       light.size = size;
       light.drawn = false;
     }
-    if (light.drawn && light.ambient == batch.ambient && std::ranges::equal(light.glows, glows)) continue;
+    if (keeping_.light && light.drawn && light.ambient == batch.ambient &&
+        std::ranges::equal(light.glows, glows))
+      continue;
     light.drawn = SDL_SetRenderTarget(renderer_.get(), light.texture.get()) == 0;
     if (!light.drawn) continue;
     light.ambient = batch.ambient;
     light.glows.assign(glows.begin(), glows.end());
     SetColor(batch.ambient);
     SDL_RenderClear(renderer_.get());
-    DrawQuads(glows, glow_.get(), {Vec2(0, screen.h) * kScale, kScale});
+    DrawQuads(glows, glow_.get(), {Vec2(0, screen.h) * kScale, kScale}, kEverywhere);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
   }
 }
@@ -421,7 +371,7 @@ void Renderer::DrawLight(const LightPicture& light, std::span<const Quad> shown,
   for (Quad& part : lightParts_) {
     for (Vec2& uv : part.uv) uv = Vec2(uv.x, 1 - uv.y) * spanned;
   }
-  DrawQuads(lightParts_, light.texture.get(), mapping);
+  DrawQuads(lightParts_, light.texture.get(), mapping, kEverywhere);
 }
 
 SdlPtr<SDL_Surface> Renderer::ReadPixels() const {

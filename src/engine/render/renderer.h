@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/damage.h"
-#include "engine/render/top_split.h"
+#include "engine/render/keeping.h"
 #include "engine/render/uploader.h"
 
 namespace orv {
@@ -13,9 +13,13 @@ class Renderer {
  public:
   Renderer(SDL_Window& window, bool waitForDisplay);
 
+  void Keep(const Keeping& keeping);
+
   Vec2 OutputSize() const;
   // `viewport` is the game's part of the output, in pixels with y up; bars fill the rest.
   void Draw(const DrawList& list, const Rect& viewport);
+  // Draws the frame whole, as without all that is kept, and leaves what is kept as it was.
+  void DrawWhole(const DrawList& list, const Rect& viewport);
   // What was drawn and is not yet presented.
   SdlPtr<SDL_Surface> ReadPixels() const;
   void Present();
@@ -41,10 +45,6 @@ class Renderer {
     void Keep(const DrawList& list, size_t count);
     // How many of the list's first quads are also its own.
     size_t SharedWith(const DrawList& list) const;
-    bool Matches(const DrawList& list) const {
-      return batches.size() == list.Batches().size() && quads.size() == list.Quads().size() &&
-             SharedWith(list) == quads.size();
-    }
   };
 
   // A picture of the whole output, as big as it is.
@@ -69,15 +69,17 @@ class Renderer {
   // Whether the game's part leaves bars at the sides of the output.
   bool Barred(const SDL_Rect& screen) const;
   void DrawBackground(Color background, const SDL_Rect& screen, const Mapping& mapping);
-  // What the still, top and light pictures and the shown list make of the frame, in its changed cells while
+  // What the still and light pictures and the shown list make of the frame, in its changed cells while
   // `cutting_`.
-  void DrawFrame(size_t still, bool top, const Mapping& mapping, const SDL_Rect& screen);
-  void CopyFrame();
+  void DrawFrame(size_t still, const Mapping& mapping, const SDL_Rect& screen);
+  void CopyFrame(const ScreenPicture& picture);
   void FindDamage(const DrawList& list);
   // `list` says what the light batches leave shown; they cover the whole screen without one.
   void DrawBatches(std::span<const DrawList::Batch> batches, std::span<const Quad> quads,
                    const Mapping& mapping, const SDL_Rect& screen, const DrawList* list = nullptr);
-  void DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, const Mapping& mapping);
+  // Where the frame is cut to its changed cells, a quad that is not upright is drawn whole where its clip
+  // leaves any of them.
+  void DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, const Mapping& mapping, const Rect& clip);
   // The pictures of the list's light batches, in order.
   void UpdateLights(const DrawList& list, const SDL_Rect& screen);
   void DrawLight(const LightPicture& light, std::span<const Quad> shown, const Mapping& mapping,
@@ -85,10 +87,6 @@ class Renderer {
   // How many of the list's first quads the still picture shows, once it is up to date; none without one.
   size_t UpdateStill(const DrawList& list, const Mapping& mapping, const SDL_Rect& screen);
   void CopyStill(const Mapping& mapping, const SDL_Rect& screen);
-  // Whether the top picture shows the list's top, once it is up to date; the split's live part is then
-  // drawn beneath it.
-  bool UpdateTop(const DrawList& list, size_t still, const Mapping& mapping, const SDL_Rect& screen);
-  void CopyTop(const Mapping& mapping);
   SDL_Point OutputPixels() const;
   // Makes the picture anew for the output's size, if that changed; whether it did.
   bool Fit(ScreenPicture& picture, SDL_BlendMode blending);
@@ -97,21 +95,13 @@ class Renderer {
 
   SdlPtr<SDL_Renderer> renderer_;
   Uploader uploader_;
+  Keeping keeping_;
   SdlPtr<SDL_Texture> glow_;
   std::vector<LightPicture> lights_;
   Still still_;
   Still previous_;  // the whole of the last frame, but for what cannot be kept
   ScreenPicture stillPicture_;
   std::vector<Quad> stillParts_;
-  // What lies above all that changes, drawn once into a clear picture that is blended over later frames.
-  TopSplit split_;
-  Still top_;
-  Still lastTop_;       // the last frame's, as a top is drawn only once two frames have had it
-  int keptFrames_ = 0;  // in a row
-  DrawList topShown_;   // the top as the picture shows it, less what is hidden
-  ScreenPicture topPicture_;
-  std::vector<Quad> topParts_;
-  std::vector<Rect> opaqueArea_;
   std::vector<Quad> lightParts_;
   DrawList whole_;  // a list of nothing, whose light shows all of the screen
   DrawList shown_;  // what is drawn over the still picture, less what is hidden
@@ -119,6 +109,8 @@ class Renderer {
   Damage damage_;
   DrawList visible_;  // the whole list, less what is hidden
   ScreenPicture framePicture_;
+  ScreenPicture wholePicture_;  // for DrawWhole, which leaves the kept frame as it is
+  bool drawingWhole_ = false;
   bool cutting_ = false;
   std::vector<Quad> cut_;
   std::vector<SDL_Rect> areaRects_;

@@ -53,39 +53,39 @@ class Texture {
   static constexpr int kBlock = 8;
   void SetOpaqueBlocks(std::span<const uint8_t> blocks);
   bool Opaque(int x0, int y0, int x1, int y1) const;
+  // Blocks from (x0, y0) up to (x1, y1), exclusive.
+  struct Blocks {
+    int x0, y0, x1, y1;
+
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    bool operator==(const Blocks&) const = default;
+  };
+  // The largest run of opaque blocks within those, upright; empty where there is none.
+  Blocks LargestOpaque(const Blocks& within) const;
   int BlocksAcross() const { return width / kBlock; }
   int BlocksDown() const { return (height + kBlock - 1) / kBlock; }
+
+  // Pages whose sizes allow it are drawn from smaller copies too, each half the last, down to this level:
+  // smaller ones would bleed across the gaps between the sprites of a page.
+  static constexpr int kLastLevel = 3;
+  // The level to read for a batch whose least shrunk quad spans that many texels a pixel.
+  static int LevelFor(float texelsPerPixel);
 
   int64_t lastDrawnFrame = 0;
   std::unique_ptr<Upload> upload;
 
  private:
   std::vector<int32_t> opaqueSums_;  // a summed-area table, with a row and a column of zeros first
+  // The last answers of LargestOpaque, as a picture is drawn from the same part of its page frame after
+  // frame.
+  mutable std::vector<std::pair<Blocks, Blocks>> largest_;
+  mutable std::vector<int> heights_;
+  mutable std::vector<std::pair<int, int>> rising_;
 
   static uint64_t NextSerial() {
     static std::atomic<uint64_t> made = 0;
     return ++made;
   }
 };
-
-inline void Texture::SetOpaqueBlocks(std::span<const uint8_t> blocks) {
-  const int across = BlocksAcross(), down = BlocksDown();
-  opaqueSums_.assign(static_cast<size_t>(across + 1) * (down + 1), 0);
-  for (int y = 0; y < down; ++y) {
-    for (int x = 0; x < across; ++x) {
-      opaqueSums_[(y + 1) * (across + 1) + x + 1] =
-          blocks[y * across + x] + opaqueSums_[y * (across + 1) + x + 1] +
-          opaqueSums_[(y + 1) * (across + 1) + x] - opaqueSums_[y * (across + 1) + x];
-    }
-  }
-}
-
-inline bool Texture::Opaque(int x0, int y0, int x1, int y1) const {
-  const int across = BlocksAcross();
-  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, across), y1 = std::min(y1, BlocksDown());
-  if (opaqueSums_.empty() || x1 <= x0 || y1 <= y0) return false;
-  const auto at = [&](int x, int y) { return opaqueSums_[y * (across + 1) + x]; };
-  return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == (x1 - x0) * (y1 - y0);
-}
 
 }  // namespace orv

@@ -25,11 +25,6 @@ struct Decoding {
 
 namespace {
 
-// Smaller levels would bleed across the gaps between the sprites of a page.
-constexpr int kLastMipLevel = 3;
-// Nudges a level that is due by a hair up to it, since a quad at exactly half size lands a rounding short.
-constexpr float kLevelLean = 0.05f;
-
 struct SdlUpload : Texture::Upload {
   // A texture a level, without mipmaps: the driver lays a page out again, whole, each time that the level
   // read from its mipmaps changes, and kept some 70 MB more so.
@@ -49,7 +44,7 @@ SdlUpload::Copy& CopyFor(Texture& texture, const Brush& brush) {
 
 // Levels smaller than the first stay whole numbers of rows in every band.
 bool CanMipmap(const Texture& page) {
-  constexpr int kUnit = 1 << kLastMipLevel;
+  constexpr int kUnit = 1 << Texture::kLastLevel;
   return page.width % kUnit == 0 && page.height % kUnit == 0 && page.bandRows % kUnit == 0;
 }
 
@@ -69,7 +64,7 @@ void Decode(Decoding& band) {
     }
     if (page.bandRows % Texture::kBlock == 0) band.opaque = OpaqueBlocks(pixels, Texture::kBlock);
     if (band.brush.grey) TurnGrey(*band.levels.front());
-    while (band.mipmaps && band.levels.size() <= kLastMipLevel)
+    while (band.mipmaps && band.levels.size() <= Texture::kLastLevel)
       band.levels.push_back(HalfSize(*band.levels.back()));
   } catch (const SdlError& error) {
     band.error = error.what();
@@ -143,15 +138,7 @@ SDL_Texture* Uploader::Get(const Brush& brush, float texelsPerPixel) {
   }
   if (copy.levels.empty()) return nullptr;
   if (isMask) UpdateMask(texture, *copy.levels.front());
-  return copy.levels[std::min<size_t>(LevelFor(texelsPerPixel), copy.levels.size() - 1)].get();
-}
-
-// Filtering between two levels costs the software renderer about twice what one bilinear look-up does, and
-// most of the screen is drawn at one size: the interface at the window's scale, the park at the camera's.
-// So each batch reads the single level nearest its own size, which for the common halving is the very
-// picture that the larger level, filtered, would give.
-int Uploader::LevelFor(float texelsPerPixel) {
-  return std::clamp(FloorToInt(std::log2(std::max(texelsPerPixel, 1.0f)) + kLevelLean), 0, kLastMipLevel);
+  return copy.levels[std::min<size_t>(Texture::LevelFor(texelsPerPixel), copy.levels.size() - 1)].get();
 }
 
 void Uploader::LoadNewPages(const DrawList& list) {

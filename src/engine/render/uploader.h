@@ -21,8 +21,6 @@ class Uploader {
   // Null for plain colour, and for a page that cannot be loaded, which is logged once. A page with smaller
   // levels is read from the one that suits a batch whose least shrunk quad spans that many texels a pixel.
   SDL_Texture* Get(const Brush& brush, float texelsPerPixel = 1);
-  // The level that such a batch reads, where the page has it.
-  static int LevelFor(float texelsPerPixel);
   // Loads at once the pages that the list draws for the first time, decoding all their bands side by side: a
   // window's first frame may need several pages. All its pages count as drawn in this frame.
   void LoadNewPages(const DrawList& list);

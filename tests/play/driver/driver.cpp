@@ -58,6 +58,8 @@ void Driver::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     Skip(kFrame);
     engine_->Step(kFrame);
+    ++frames_;
+    if (checkFrames) CheckFrame();
     HonourRequest();
   }
 }
@@ -80,16 +82,45 @@ void Driver::Skip(double seconds) {
   if (game.advanceClock) game.advanceClock(seconds);
 }
 
-void Driver::Shot(const std::string& file) {
-  if (!offscreen_) offscreen_ = std::make_unique<Offscreen>(TheScreen().size);
-  DrawList list;
+Offscreen& Driver::Screen() {
+  if (!offscreen_) {
+    offscreen_ = std::make_unique<Offscreen>(TheScreen().size);
+    offscreen_->Keep(keeping);
+  }
+  return *offscreen_;
+}
+
+void Driver::BuildList(DrawList& list) const {
   // Text is at its sharpest once it has been drawn twice at one size.
   for (int pass = 0; pass < 2; ++pass) {
     list.Begin(TheScreen().size);
     DrawScene(list);
   }
-  offscreen_->Draw(list);
-  offscreen_->SavePng(file);
+}
+
+void Driver::CheckFrame() {
+  DrawList list;
+  list.Begin(TheScreen().size);
+  DrawScene(list);
+  const Offscreen::Difference apart = Screen().DrawChecked(list);
+  ++checkedFrames;
+  mostApart = std::max(mostApart, apart.most);
+  if (apart.most <= kMostApart) return;
+  const std::string kept = Format("frame-{}-kept.png", frames_),
+                    whole = Format("frame-{}-whole.png", frames_);
+  Screen().SavePng(kept);
+  Screen().SaveWholePng(whole);
+  throw std::runtime_error(
+      Format("frame {}: drawn with what is kept, it differs from the frame drawn whole by "
+             "{}/255 at {},{}: see {} and {}",
+             frames_, apart.most, apart.x, apart.y, kept, whole));
+}
+
+void Driver::Shot(const std::string& file) {
+  DrawList list;
+  BuildList(list);
+  Screen().Draw(list);
+  Screen().SavePng(file);
   Log(Format("{}: {} quads in {} draw calls", file, list.Quads().size(), list.DrawCalls()));
   if (!textsFile.empty()) RecordTexts(file);
 }

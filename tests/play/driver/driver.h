@@ -8,11 +8,13 @@
 
 #include "engine/engine.h"
 #include "engine/platform/desktop.h"
+#include "engine/render/keeping.h"
 #include "tests/play/driver/script.h"
 
 namespace orv {
 
 class Driver;
+class DrawList;
 class Node;
 class Offscreen;
 
@@ -63,14 +65,27 @@ class Driver {
   bool leaveInOrder = false;
   // When set, each shot also appends the texts then shown to this file, so that two builds can be compared.
   std::string textsFile;
+  // What the renderer keeps from frame to frame.
+  Keeping keeping;
+  // Every frame is drawn, as in the game, and must be within this of the same frame drawn whole, in each
+  // channel of each pixel: a picture kept from frame to frame rounds a little otherwise at its edges.
+  static constexpr int kMostApart = 2;
+  bool checkFrames = false;
+  // What the checks found so far.
+  int checkedFrames = 0;
+  int mostApart = 0;
 
  private:
   void HonourRequest();
+  Offscreen& Screen();
+  void BuildList(DrawList& list) const;
+  void CheckFrame();
   void RecordTexts(const std::string& shot) const;
 
   LaunchOptions options_;
   float notch_;
   double elapsed_ = 0;
+  int64_t frames_ = 0;
   std::unique_ptr<Offscreen> offscreen_;  // made for the first screenshot: OpenGL is slow to start
   std::optional<Engine> engine_;
 };

@@ -20,16 +20,21 @@ struct DriverOptions {
   std::string leave = "kill";
   std::string texts;
   std::string script;
+  bool wholeFrames = false;
+  bool checkFrames = false;
 
   std::optional<int> Parse(const std::vector<const char*>& words) {
-    return ParseLaunchOptions(static_cast<int>(words.size()), words.data(),
-                              "Plays the game off screen, from a script", launch,
-                              {{"--now", "Local time to start at, like " + launch.now, &launch.now},
-                               {"--notch", "Pixels that a notch hides at the top", &notch},
-                               {"--from", "A data folder to play on a fresh copy of", &from},
-                               {"--leave", "How `leave` closes the game: kill or quit", &leave},
-                               {"--texts", "A file to which each shot appends the texts shown", &texts},
-                               {"script", "File of commands; standard input without one", &script}});
+    return ParseLaunchOptions(
+        static_cast<int>(words.size()), words.data(), "Plays the game off screen, from a script", launch,
+        {{"--now", "Local time to start at, like " + launch.now, &launch.now},
+         {"--notch", "Pixels that a notch hides at the top", &notch},
+         {"--from", "A data folder to play on a fresh copy of", &from},
+         {"--leave", "How `leave` closes the game: kill or quit", &leave},
+         {"--texts", "A file to which each shot appends the texts shown", &texts},
+         {"--whole-frames", "Draw every frame whole, keeping nothing", nullptr, &wholeFrames},
+         {"--check-frames", "Draw every frame, and fail where it differs from the same drawn whole", nullptr,
+          &checkFrames},
+         {"script", "File of commands; standard input without one", &script}});
   }
 
   bool FromFile() const { return !script.empty() && script != "-"; }
@@ -81,6 +86,8 @@ void Play(std::istream& script, const DriverOptions& options, const DrivenGame& 
     throw std::runtime_error("--leave takes kill or quit");
   driver.leaveInOrder = options.leave == "quit";
   driver.textsFile = options.texts;
+  if (options.wholeFrames) driver.keeping = Keeping::Without("all");
+  driver.checkFrames = options.checkFrames;
   driver.Start();
   std::string line;
   for (int number = 1; driver.Running() && std::getline(script, line); ++number) {
@@ -95,6 +102,11 @@ void Play(std::istream& script, const DriverOptions& options, const DrivenGame& 
     }
   }
   if (script.bad()) throw FileError("read", options.script);
+  if (driver.checkFrames)
+    Log(
+        Format("{} frames checked: the most that one drawn with what is kept differed from it drawn whole "
+               "was {}/255",
+               driver.checkedFrames, driver.mostApart));
   if (strict) watch.Check();
 }
 

@@ -1,0 +1,83 @@
+#include "engine/render/texture.h"
+
+#include <cmath>
+
+#include "engine/base/math.h"
+
+namespace orv {
+namespace {
+
+constexpr size_t kMostKept = 64;
+// Nudges a level that is due by a hair up to it, since a quad at exactly half size lands a rounding short.
+constexpr float kLevelLean = 0.05f;
+
+}  // namespace
+
+// Filtering between two levels costs the software renderer about twice what one bilinear look-up does, and
+// most of the screen is drawn at one size: the interface at the window's scale, the park at the camera's.
+// So each batch reads the single level nearest its own size, which for the common halving is the very
+// picture that the larger level, filtered, would give.
+int Texture::LevelFor(float texelsPerPixel) {
+  return std::clamp(FloorToInt(std::log2(std::max(texelsPerPixel, 1.0f)) + kLevelLean), 0, kLastLevel);
+}
+
+void Texture::SetOpaqueBlocks(std::span<const uint8_t> blocks) {
+  const int across = BlocksAcross(), down = BlocksDown();
+  opaqueSums_.assign(static_cast<size_t>(across + 1) * (down + 1), 0);
+  for (int y = 0; y < down; ++y) {
+    for (int x = 0; x < across; ++x) {
+      opaqueSums_[(y + 1) * (across + 1) + x + 1] =
+          blocks[y * across + x] + opaqueSums_[y * (across + 1) + x + 1] +
+          opaqueSums_[(y + 1) * (across + 1) + x] - opaqueSums_[y * (across + 1) + x];
+    }
+  }
+  largest_.clear();
+}
+
+bool Texture::Opaque(int x0, int y0, int x1, int y1) const {
+  const int across = BlocksAcross();
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, across), y1 = std::min(y1, BlocksDown());
+  if (opaqueSums_.empty() || x1 <= x0 || y1 <= y0) return false;
+  const auto at = [&](int x, int y) { return opaqueSums_[y * (across + 1) + x]; };
+  return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == (x1 - x0) * (y1 - y0);
+}
+
+// Row by row, the opaque blocks above each column make a histogram, whose largest rectangle a rising stack of
+// columns finds.
+Texture::Blocks Texture::LargestOpaque(const Blocks& within) const {
+  Blocks box{std::max(within.x0, 0), std::max(within.y0, 0), std::min(within.x1, BlocksAcross()),
+             std::min(within.y1, BlocksDown())};
+  if (opaqueSums_.empty() || box.Empty()) return {};
+  for (const auto& [asked, answer] : largest_) {
+    if (asked == box) return answer;
+  }
+  Blocks best{};
+  int bestArea = 0;
+  heights_.assign(static_cast<size_t>(box.x1 - box.x0), 0);
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x) {
+      int& height = heights_[x - box.x0];
+      height = Opaque(x, y, x + 1, y + 1) ? height + 1 : 0;
+    }
+    rising_.clear();  // columns by where their height begins, and that height
+    for (int x = box.x0; x <= box.x1; ++x) {
+      const int height = x < box.x1 ? heights_[x - box.x0] : 0;
+      int start = x;
+      while (!rising_.empty() && rising_.back().second >= height) {
+        const auto [from, tall] = rising_.back();
+        rising_.pop_back();
+        if (tall * (x - from) > bestArea) {
+          bestArea = tall * (x - from);
+          best = {from, y + 1 - tall, x, y + 1};
+        }
+        start = from;
+      }
+      if (height > 0) rising_.emplace_back(start, height);
+    }
+  }
+  if (largest_.size() == kMostKept) largest_.erase(largest_.begin());
+  largest_.emplace_back(box, best);
+  return best;
+}
+
+}  // namespace orv
