@@ -46,7 +46,7 @@ void StartInOpeningScene(const LaunchOptions& options) {
     ProvideServices(options);
     TheScene().Load(GameManager::kOpeningScene, BuildOpeningScene);
   } catch (const std::exception& error) {
-    ShowStartupFailure(error.what());
+    ShowStartupFailure(error);
   }
 }
 
@@ -57,7 +57,7 @@ void ShowFolderInUse(const LaunchOptions& options) {
   } catch (const std::exception& error) {
     LogWarning(error.what());  // the message comes in Chinese, as the tables have it
   }
-  ShowStartupFailure(FolderInUse(options.dataDir).what(), StartupFault::InUse);
+  ShowStartupFailure(FolderInUse(options.dataDir));
 }
 
 void StartInMainScene(const LaunchOptions& options) {

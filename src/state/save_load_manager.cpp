@@ -12,6 +12,7 @@
 #include "core/time/game_time.h"
 #include "engine/base/signal.h"
 #include "engine/engine.h"
+#include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "state/game_manager.h"
 #include "state/run_guarded.h"
@@ -84,7 +85,7 @@ void LoadData() {
     data.CheckAgainstTables();
     Game().LoadData(std::move(data));
   } catch (const std::exception& error) {
-    throw std::runtime_error(Format("{}: {}", SaveFilePath(), error.what()));
+    throw UnreadableFile(SaveFilePath(), error.what());
   }
   Log("读取存档完毕");
 }

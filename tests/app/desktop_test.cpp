@@ -51,9 +51,10 @@ class SecondCopy : public Desktop {
     void Update() override {
       const Node* advice = TheScene().Find("StartupFailure/Sheet/Panel/Advice");
       const Node* title = TheScene().Find("StartupFailure/Sheet/Panel/Title");
-      if (!advice || !title) return;
-      std::fprintf(stderr, "shown: %s / %s\n", title->Get<Text>()->text.c_str(),
-                   advice->Get<Text>()->text.c_str());
+      const Node* cause = TheScene().Find("StartupFailure/Sheet/Panel/Well/Cause");
+      if (!advice || !title || !cause) return;
+      std::fprintf(stderr, "shown: %s / %s\ncause: %s\n", title->Get<Text>()->text.c_str(),
+                   advice->Get<Text>()->text.c_str(), cause->Get<Text>()->text.c_str());
       Service<Lifecycle>().request = Lifecycle::Request::Quit;
     }
   };
@@ -85,9 +86,12 @@ TEST_F(SecondCopy, SaysInTheWindowThatTheGameIsOpenAndLeavesTheFolderAlone) {
   ReplaceFile(folder.Path() + "/Save.json", "the running copy's save");
   ReplaceFile(folder.Path() + "/orvessa.log", "the running copy's log\n");
   const auto before = Files();
-  EXPECT_EXIT(StartAgain("zh"), testing::ExitedWithCode(1), "shown: 游戏无法启动 / 游戏已经开着了");
+  EXPECT_EXIT(StartAgain("zh"), testing::ExitedWithCode(1),
+              "shown: 游戏无法启动 / 游戏已经开着了.*cause: 存档文件夹：\n" + folder.Path());
   EXPECT_EXIT(StartAgain("en"), testing::ExitedWithCode(1),
-              "shown: The game cannot start / The game is already open, and it is using this save");
+              "shown: The game cannot start / The game is already open, and it is using this save.*"
+              "cause: Save folder:\n" +
+                  folder.Path());
   EXPECT_EQ(Files(), before);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/game_root.h"
 #include "app/opening/start_scene.h"
+#include "engine/input/input.h"
 #include "engine/widgets/text.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/saved_game.h"
@@ -79,7 +80,8 @@ TEST_F(Opening, ABadSaveIsNamedOnScreenAndEndsTheProgramAsAFailure) {
   ReplaceFile(path, "junk");
   GameRoot::StartInOpeningScene({});
   Pass(3);
-  EXPECT_THAT(FailureShown(), HasSubstr(path));
+  EXPECT_EQ(FailureShown(), "文件：\n" + path);
+  EXPECT_EQ(log.Count("Save.json: cannot be deciphered"), 1);  // the reason in full, for whoever mends it
   Pass(30);
   EXPECT_EQ(Service<Lifecycle>().request, Lifecycle::Request::Quit);
   EXPECT_THROW(Quit(), std::runtime_error);
@@ -92,7 +94,24 @@ TEST_F(Opening, AFailureSpeaksThePlayersLanguage) {
   Pass(3);
   const auto shown = [](const char* path) { return TheScene().Find(path)->Get<Text>()->text; };
   EXPECT_EQ(shown("StartupFailure/Sheet/Panel/Title"), "The game cannot start");
+  EXPECT_EQ(FailureShown(), "File:\n" + DataPath("Save.json"));
   EXPECT_THAT(shown("StartupFailure/Sheet/Panel/QuitBtn/Text"), testing::MatchesRegex("Quit \\([0-9]+\\)"));
+}
+
+TEST_F(Opening, ReturnAndEscapeCloseAFailureAsItsButtonDoes) {
+  ReplaceFile(DataPath("Save.json"), "junk");
+  for (const char* key : {"Return", "Escape"}) {
+    Boot();
+    GameRoot::StartInOpeningScene({});
+    Pass(3);
+    TheInput().PressKey("Left");
+    Pass(kFrame);
+    ASSERT_EQ(Service<Lifecycle>().request, Lifecycle::Request::None) << key;
+    TheInput().PressKey(key);
+    Pass(kFrame);
+    EXPECT_EQ(Service<Lifecycle>().request, Lifecycle::Request::Quit) << key;
+    EXPECT_THROW(Quit(), std::runtime_error);
+  }
 }
 
 TEST_F(Opening, AMissingTableIsNamedOnScreenEvenWithoutPictures) {

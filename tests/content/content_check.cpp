@@ -41,6 +41,13 @@ bool FitsArguments(const std::string& text, std::size_t count) {
     const std::string placeholder = '{' + std::to_string(i) + '}';
     while (rest.find(placeholder) != std::string::npos)
       rest.erase(rest.find(placeholder), placeholder.size());
+    // The forms that a count chooses from: "{0|kind|kinds}".
+    const std::string forms = '{' + std::to_string(i) + '|';
+    for (std::size_t at = rest.find(forms); at != std::string::npos; at = rest.find(forms)) {
+      const std::size_t end = rest.find('}', at);
+      if (end == std::string::npos) break;
+      rest.erase(at, end + 1 - at);
+    }
   }
   return !text.empty() && rest.find_first_of("{}") == std::string::npos;
 }

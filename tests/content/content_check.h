@@ -74,7 +74,7 @@ bool IsKind(int kind, std::initializer_list<ItemType> kinds);
 // An item that needs no id.
 bool IsPlainKind(int kind);
 
-// The text uses no placeholder but {0} up to {count - 1}.
+// The text uses no placeholder, nor forms of a count, but those of {0} up to {count - 1}.
 bool FitsArguments(const std::string& text, std::size_t count);
 // Not empty, and safe for the typewriter.
 bool IsDialogue(const std::string& text);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/const/lookups.h"
+#include "engine/base/format.h"
 #include "tests/content/content_check.h"
 
 namespace orv {
@@ -57,6 +58,11 @@ std::vector<std::string> NamesIn(const KeyedView<Record>& view, auto field) {
   return names;
 }
 
+// A series' collection house, as its plate in the park calls it.
+std::string HouseOf(const std::string& series) {
+  return Format(EnglishOf("{0}收藏屋"), EnglishOf(series));
+}
+
 std::vector<std::string> StaffClasses() {
   std::vector<std::string> names;
   for (const OHManClass type : AllOHMans().Keys()) names.emplace_back(Const::OhManClassToClassName.At(type));
@@ -97,6 +103,8 @@ std::map<std::string, Name> RecurringNames() {
     for (const std::string& name : chinese) names[name] = {EnglishOf(name), commonNoun};
   };
   add(NamesIn(allMHStories(), &MHStoryInfo::name), false);
+  for (const std::string& series : NamesIn(allMHStories(), &MHStoryInfo::name))
+    names[series + "收藏屋"] = {HouseOf(series)};
   add(NamesIn(AllMHs(), &MHInfo::name), false);
   add(FacilityTypes(), false);
   add(NamesIn(allTimedBuildings(), &TimedBuildingInfo::name), false);
@@ -139,6 +147,13 @@ TEST_F(Content, EveryNameShownHasOneEnglishName) {
       const auto [it, isNew] = owner.emplace(english, chinese);
       REQUIRE(isNew || it->second == chinese);  // two things never share a name
     }
+  }
+}
+
+TEST_F(Content, AHouseIsNamedAfterItsSeriesInTitleCase) {
+  for (const std::string& series : NamesIn(allMHStories(), &MHStoryInfo::name)) {
+    SCOPED_TRACE(series);
+    REQUIRE(IsTitleCase(HouseOf(series)) && HouseOf(series).starts_with(EnglishOf(series) + ' '));
   }
 }
 

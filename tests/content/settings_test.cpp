@@ -1,5 +1,6 @@
 // The global values, and the texts and sounds that code asks for by id.
 
+#include <regex>
 #include <set>
 
 #include "tests/content/content_check.h"
@@ -55,6 +56,15 @@ TEST_F(Content, LookedUpTextsAreTranslated) {
       REQUIRE(FitsArguments(row.englishValue, arguments) || !FitsArguments(row.chineseValue, arguments));
     }
     REQUIRE(FitsArguments(row.chineseValue, 0) || !FitsArguments(row.englishValue, 0));
+  });
+}
+
+TEST_F(Content, AnEnglishTextOfSeveralSentencesEndsAsASentence) {
+  const std::regex nextSentence(R"([.!?)]\s+["'A-Z])");
+  Each("Localization", allLocalizations(), [&](const LocalizationInfo& row) {
+    const std::string& english = row.englishValue;
+    if (std::regex_search(english, nextSentence))
+      REQUIRE(std::string_view(".!?\"')").find(english.back()) != std::string_view::npos);
   });
 }
 

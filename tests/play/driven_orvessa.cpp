@@ -13,6 +13,8 @@
 #include "app/game_root.h"
 #include "core/services/house_ads.h"
 #include "engine/base/format.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "state/game_manager.h"
 #include "state/save_load_manager.h"
 #include "tests/play/english_command.h"
@@ -33,11 +35,17 @@ struct Run {
   VirtualClock clock;
   AdOutcome adOutcome = AdOutcome::Play;
   bool fromOpening = false;
+  bool secondCopy = false;
   std::string marked = "{}";  // the state at the last `mark`, as JSON
 
   void Start(const LaunchOptions& options) {
     clock.Install(options.now);
-    (std::exchange(fromOpening, false) ? GameRoot::StartInOpeningScene : GameRoot::StartInMainScene)(options);
+    if (std::exchange(secondCopy, false)) {
+      GameRoot::ShowFolderInUse(options);
+    } else {
+      (std::exchange(fromOpening, false) ? GameRoot::StartInOpeningScene
+                                         : GameRoot::StartInMainScene)(options);
+    }
     Service<HouseAds>().outcome = adOutcome;
   }
 };
@@ -141,6 +149,12 @@ std::vector<Command> GameCommands(const std::shared_ptr<Run>& run) {
          run->fromOpening = true;
          driver.Start();
        }},
+      {"second", 0, 0,
+       [run](Driver& driver, Arguments) {
+         run->secondCopy = true;
+         driver.Start();
+       }},
+      {"spoil", 1, 1, [](Driver&, Arguments file) { ReplaceFile(DataPath(file[0]), "spoilt"); }},
   };
 }
 

@@ -50,7 +50,7 @@ void StartScene::StartInit() {
   try {
     manager.StartInit();
   } catch (const std::exception& error) {
-    ShowStartupFailure(error.what());
+    ShowStartupFailure(error);
   }
 }
 

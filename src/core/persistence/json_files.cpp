@@ -54,7 +54,7 @@ void ReadJsonText(std::string_view fileName, std::string_view path,
       parse(text);
     }
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(Format("{}: {}", file, error.what()));
+    throw UnreadableFile(file, error.what());
   }
 }
 

@@ -15,11 +15,28 @@ class FileError : public std::runtime_error {
   FileError(std::string_view action, const std::string& path);
 };
 
+// A file that is there, but whose contents cannot be used. The text names the file and the reason.
+class UnreadableFile : public std::runtime_error {
+ public:
+  UnreadableFile(const std::string& path, std::string_view reason)
+      : std::runtime_error(path + ": " + std::string(reason)), path_(path) {}
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // Another copy of the program holds the data folder.
 class FolderInUse : public std::runtime_error {
  public:
   explicit FolderInUse(const std::string& folder)
-      : std::runtime_error("another copy of the game is already running on " + folder) {}
+      : std::runtime_error("another copy of the game is already running on " + folder), folder_(folder) {}
+
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
 };
 
 bool FileExists(const std::string& path);

@@ -3,6 +3,7 @@
 // The DIY workshop: wrenches become body parts, and four parts become a toy of the player's own.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,9 @@ using ToyParts = std::array<const AssembleInfo*, 4>;
 
 namespace Workshop {
 
+// In characters, after the spaces at its ends are gone.
+inline constexpr int kLongestName = 12;
+
 // False, with nothing spent, when the player has too few.
 bool PayForRun(int wrenches);
 // Part id to count. Nothing is granted yet.
@@ -41,10 +45,12 @@ void Undo(int wrenches, SavedData& saved);
 
 // In the table's order.
 std::vector<const AssembleInfo*> HeldParts(int kind);
-// Why a toy cannot be called so; empty when it can.
-std::string_view NameRefusal(std::string_view name);
-// Adds the toy. The caller has already taken the parts out of the inventory.
-AssembledMH Assemble(const ToyParts& parts, std::string_view name);
+// The name that a toy called so keeps: without spaces at its ends, and cut to the longest.
+std::string KeptName(std::string_view typed);
+// Why a toy cannot be called so; empty when it can. It is the kept name that is judged.
+std::string_view NameRefusal(std::string_view typed);
+// Adds the toy, under its kept name. The caller has already taken the parts out of the inventory.
+AssembledMH Assemble(const ToyParts& parts, std::string_view typed);
 
 }  // namespace Workshop
 }  // namespace orv

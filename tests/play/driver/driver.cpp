@@ -50,7 +50,12 @@ void Driver::Start(double secondsLater) {
 }
 
 void Driver::Quit() {
-  Service<Lifecycle>().Quit();
+  // A game that ends as a failure says why in the log, where a script may allow it.
+  try {
+    Service<Lifecycle>().Quit();
+  } catch (const std::exception& error) {
+    LogError(error.what());
+  }
   engine_.reset();
 }
 

@@ -69,7 +69,7 @@ void SingleTravelItem::BuildRewards(Node& side) {
   theme::Label(*rewardPack, "Caption", "旅行收获", Style::Small).GetNode().At(0, 92);
   Node& row = theme::Row(*rewardPack, "Rewards", {.gap = 14});
   rewardItems.Init(row.Scaled(kRewardSide / SingleRewardItem_Travel::kSide), "Reward",
-                   [](SingleRewardItem_Travel& item, int) { item.numBG->Scaled(kAmountZoom); });
+                   [](SingleRewardItem_Travel& item, int) { item.EnlargeAmount(kAmountZoom); });
   possibleRewardPack = &side.AddChild("PossibleRewardPack").At(142, 6);
   theme::Label(*possibleRewardPack, "Caption", "可能遇见", Style::Small).GetNode().At(0, 92);
   possibleReward_ =

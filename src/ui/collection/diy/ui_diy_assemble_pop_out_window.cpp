@@ -12,11 +12,6 @@
 #include "ui/framework/window_base.h"
 
 namespace orv {
-namespace {
-
-constexpr int kLongestName = 12;
-
-}  // namespace
 
 void UIDIY_AssemblePopOutWindow::OnAttach() {
   frame_ =
@@ -29,7 +24,7 @@ void UIDIY_AssemblePopOutWindow::OnAttach() {
 
   inputField = &theme::Field(*frame_, "NameField", "点这里输入名字", {0, 124});
   theme::Wide(inputField->GetNode(), 124);
-  inputField->maxLength = kLongestName;
+  inputField->maxLength = Workshop::kLongestName;
   theme::Label(*frame_, "Hint", "最多12个字，起好就不能再改啦", Style::Small);
 
   Node& buttons = theme::Row(*frame_, "Buttons", {.gap = 48});

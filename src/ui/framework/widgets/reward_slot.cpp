@@ -12,6 +12,9 @@
 namespace orv {
 namespace {
 
+// Between the ends of "×N" and the sides of the frame.
+constexpr float kAmountMargin = 14;
+
 Tone ToneOf(ItemType type) {
   switch (type) {
     case ItemType::Coin:
@@ -36,17 +39,25 @@ Tone ToneOf(ItemType type) {
 void SingleRewardItem_Travel::OnAttach() {
   Node& node = GetNode();
   if (node.size == Vec2(0, 0)) node.Sized(Vec2(kSide));
-  const float side = node.size.x;
+  const float side = side_ = node.size.x;
   frame_ = &theme::Slot(node, "Frame", Tone::Cream, side);
   Node& frame = frame_->GetNode().Pin(anchor::Top);
   iconImg = &AddSlotIcon(frame);
   shardImg = &theme::Icon(frame, "Shard", "UI/shard", side * 0.34f);
   shardImg->GetNode().Pin(anchor::TopLeft, {-2, 4});
-  numTxt = &theme::Line(frame, "Num", "", side < 160 ? Style::Caption : Style::Light, side - 14, Align::End);
+  numTxt = &theme::Line(frame, "Num", "", side < 160 ? Style::Caption : Style::Light, side - kAmountMargin,
+                        Align::End);
   numBG = &numTxt->GetNode().Pin(anchor::Bottom, {0, 2});
   itemName = &theme::Line(frame, "Name", "", Style::Small, side + 10);
   itemName->GetNode().AnchorTo(anchor::Bottom, {0, -26});
   theme::Tappable(node, [this] { OnClick(); });
+}
+
+void SingleRewardItem_Travel::EnlargeAmount(float zoom) {
+  const float width = side_ - kAmountMargin;
+  numBG->Sized(width / zoom, numBG->size.y)
+      .Pin(anchor::BottomRight, {(width * zoom - side_) / 2, 2})
+      .Scaled(zoom);
 }
 
 void SingleRewardItem_Travel::SetItem(ItemType itemType, int number, Color tint, int itemSubID) {

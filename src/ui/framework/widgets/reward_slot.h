@@ -22,12 +22,16 @@ class SingleRewardItem_Travel : public Component {
   Text* itemName = nullptr;
 
   void OnAttach() override;
+  // Draws "×N" larger than the frame's side alone would, its right end where it was. A long one still shrinks
+  // to the frame's width.
+  void EnlargeAmount(float zoom);
   void SetItem(ItemType itemType, int number, Color tint = kWhite, int itemSubID = 0);
   void ShowName(std::string nameStr);
   void OnClick();
 
  private:
   Image* frame_ = nullptr;
+  float side_ = kSide;
   int subID = 0;
   ItemType type = ItemType::Null;
 };
