@@ -1,5 +1,7 @@
 #include "ui/framework/theme/frames.h"
 
+#include <cmath>
+
 #include "engine/render/screen.h"
 #include "engine/widgets/occluder.h"
 #include "state/game_manager.h"
@@ -33,10 +35,14 @@ class Drift : public Component {
  public:
   static constexpr float kTile = 360;
 
+  // In whole pixels of the screen, so that the frames between two steps of the faint pattern are alike, and
+  // the renderer need not draw them again.
   void Inherit(DrawContext& context) const override {
     constexpr double kSpeed = 14;
     const auto way = static_cast<float>(std::fmod(Time().unscaledTime * kSpeed, kTile));
-    context.toScreen = context.toScreen * Affine::Of(Vec2(way), 0, Vec2(1));
+    const float pixels = Length(context.toScreen.x);
+    const float stepped = pixels > 0 ? std::round(way * pixels) / pixels : way;
+    context.toScreen = context.toScreen * Affine::Of(Vec2(stepped), 0, Vec2(1));
   }
 };
 
