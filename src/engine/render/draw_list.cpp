@@ -135,19 +135,6 @@ void DrawList::Measure(Batch& batch, const Quad& quad) {
   if (most > 0) batch.texelsPerPixel = batch.texelsPerPixel > 0 ? std::min(batch.texelsPerPixel, most) : most;
 }
 
-void DrawList::AddPart(const Batch& of, const Quad& part) {
-  const bool continues = !batches_.empty() && batches_.back().kind == of.kind &&
-                         batches_.back().brush == of.brush && batches_.back().clip == of.clip &&
-                         batches_.back().texelsPerPixel == of.texelsPerPixel;
-  if (!continues) {
-    Batch batch = of;
-    batch.first = quads_.size();
-    batch.count = 0;
-    batches_.push_back(batch);
-  }
-  Append(part);
-}
-
 void DrawList::BeginLight(Color ambient) {
   batches_.push_back({Batch::Kind::Light, {}, screen_, ambient, quads_.size(), 0});
 }

@@ -78,8 +78,6 @@ class DrawList {
     Measure(batches_.back(), quad);
     Append(quad);
   }
-  // Adds a quad, or a part of one, of another list's batch, to be drawn just as that batch draws it.
-  void AddPart(const Batch& of, const Quad& part);
   // Starts a light batch; `AddGlow` fills it.
   void BeginLight(Color ambient);
   void AddGlow(const Quad& quad) { Append(quad); }
