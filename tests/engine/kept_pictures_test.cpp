@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "engine/engine.h"
+#include "engine/platform/files.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/paint.h"
+#include "engine/render/texture.h"
 #include "engine/render/upright.h"
 
 namespace orv {
@@ -79,6 +81,70 @@ TEST(Renderer, AnyKeptPictureCanBeLeftOut) {
     for (int frame = 0; frame <= 30; frame += 3) {
       Frame(list, frame, 20, true);
       ASSERT_LE(offscreen.DrawChecked(list).most, 2) << "without " << unkept << ", frame " << frame;
+    }
+  }
+}
+
+// A page clear but for a white dot in its middle, a quarter of it a side, as a string of lights or a fan of
+// rays is mostly clear.
+class DotPage {
+ public:
+  static constexpr int kSide = 64;
+
+  DotPage() {
+    const auto bytes = [](uint32_t value, int count) {
+      std::string little;
+      for (int at = 0; at < count; ++at) little += static_cast<char>(value >> (8 * at) & 0xFF);
+      return little;
+    };
+    // A bitmap with a header that names its alpha.
+    constexpr uint32_t kHeader = 108, kPixels = kSide * kSide * 4;
+    std::string file = "BM" + bytes(14 + kHeader + kPixels, 4) + bytes(0, 4) + bytes(14 + kHeader, 4) +
+                       bytes(kHeader, 4) + bytes(kSide, 4) + bytes(kSide, 4) + bytes(1, 2) + bytes(32, 2) +
+                       bytes(3, 4) + bytes(kPixels, 4) + std::string(16, '\0') + bytes(0x00FF0000, 4) +
+                       bytes(0x0000FF00, 4) + bytes(0x000000FF, 4) + bytes(0xFF000000, 4) +
+                       std::string(kHeader - 56, '\0');
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const bool dot = std::abs(x - kSide / 2) < kSide / 8 && std::abs(y - kSide / 2) < kSide / 8;
+        file += bytes(dot ? 0xFFFFFFFF : 0, 4);
+      }
+    }
+    ReplaceFile(file_, file);
+  }
+
+  Texture& Page() { return page_; }
+
+ private:
+  TemporaryFolder folder_;
+  std::string file_ = folder_.Path() + "/dot.bmp";
+  Texture page_{{file_}, kSide, kSide, kSide};
+};
+
+// Quads that are mostly clear change only the cells near what they show: lights that blink, beside a fan of
+// rays that turns now and then, and on it; the frames are still those drawn whole.
+TEST(Renderer, MostlyClearQuadsThatChangeGiveTheFramesDrawnWhole) {
+  const Engine engine;
+  DotPage dots;
+  for (const bool atDusk : {false, true}) {
+    Offscreen offscreen(kScreen.Size());
+    DrawList list;
+    float turned = 0;
+    for (int frame = 0; frame <= 40; ++frame) {
+      Frame(list, 30, 30, atDusk);
+      if (frame < 10 || (frame >= 20 && frame < 25)) turned += 7;
+      list.Add({&dots.Page()}, Rays({160, 160}, 200, turned, {1, 1, 1, 0.6f}));
+      // Beside the fan's dot, and from frame 30 on it too.
+      for (const Vec2 at : {Vec2(100, 230), Vec2(230, 220), Vec2(40, 60), Vec2(160, 160)}) {
+        const bool blinks = at != Vec2(160, 160) || frame >= 30;
+        const float glow = blinks && int(at.x + float(frame)) % 3 == 0 ? 1.0f : 0.4f;
+        const Rect bulb = Rect::Around(at, {48, 48});
+        list.Add({&dots.Page()},
+                 {CornersOf(bulb), CornersOf(Rect{{0, 1}, {1, 0}}), Ink::Of({1, 0.9f, 0.5f, glow})});
+      }
+      const Offscreen::Difference apart = offscreen.DrawChecked(list);
+      ASSERT_LE(apart.most, 2) << (atDusk ? "at dusk, " : "") << "frame " << frame << " at " << apart.x << ","
+                               << apart.y;
     }
   }
 }

@@ -354,7 +354,7 @@ TEST(Texture, TheLargestOpaquePartLiesAroundAWindow) {
   for (int y = 1; y < 4; ++y) {
     for (int x = 2; x < 6; ++x) blocks[y * 8 + x] = 0;  // the window
   }
-  page.SetOpaqueBlocks(blocks);
+  page.SetBlocks(blocks);
   const Texture::Blocks below{0, 4, 8, 8};
   EXPECT_EQ(page.LargestOpaque({0, 0, 8, 8}), below);
   EXPECT_EQ(page.LargestOpaque({0, 0, 8, 8}), below);

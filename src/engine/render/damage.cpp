@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/quad_hash.h"
+#include "engine/render/coverage.h"
 #include "engine/render/upright.h"
 
 namespace orv {
@@ -12,15 +12,28 @@ void Damage::Begin(const Rect& screen, Color background) {
   const uint64_t start = Mix(Mix(uint64_t{0xCBF29CE484222325u}, background.r), background.g);
   hashes_.assign(grid_.Count(), Mix(Mix(start, background.b), background.a));
   bent_.clear();
+  bentCells_.clear();
 }
 
-void Damage::Add(uint64_t how, std::span<const Quad> quads, const Rect& clip) {
+void Damage::Add(uint64_t how, std::span<const Quad> quads, const Rect& clip, const Texture* page,
+                 int level) {
   for (const Quad& quad : quads) {
     const Rect painted = BoundsOf(quad).Intersection(clip);
     if (painted.Empty()) continue;
-    Fold(grid_.CellsOf(painted), HashOf(how, quad));
-    // Whole, and drawn whole wherever its clip leaves it.
-    if (!Upright::Of(quad)) bent_.push_back(grid_.CellsOf(painted));
+    const uint64_t hash = HashOf(how, quad);
+    const Coverage coverage(quad, page, level);
+    const bool upright = Upright::Of(quad).has_value();
+    const size_t firstBent = bentCells_.size();
+    const CellGrid::Cells cells = grid_.CellsOf(painted);
+    for (int y = cells.y0; y <= cells.y1; ++y) {
+      for (int x = cells.x0; x <= cells.x1; ++x) {
+        if (!coverage.Reaches(grid_.AreaOf({x, y, x, y}))) continue;
+        Fold(grid_.Index(x, y), hash);
+        if (!upright) bentCells_.push_back(grid_.Index(x, y));
+      }
+    }
+    // Drawn whole, and so anew wherever its clip leaves it and it reaches.
+    if (!upright) bent_.emplace_back(firstBent, bentCells_.size() - firstBent);
   }
 }
 
@@ -59,40 +72,49 @@ void Damage::Finish() {
 
 void Damage::Fold(const CellGrid::Cells& cells, uint64_t hash) {
   for (int y = cells.y0; y <= cells.y1; ++y) {
-    for (int x = cells.x0; x <= cells.x1; ++x) {
-      uint64_t& cell = hashes_[grid_.Index(x, y)];
-      cell = Mix(cell, hash);
-    }
+    for (int x = cells.x0; x <= cells.x1; ++x) Fold(grid_.Index(x, y), hash);
   }
 }
 
-// Till no quad that is not upright lies partly over changed cells.
+// Till no quad that is not upright reaches both changed cells and cells left as they were.
 void Damage::Spread() {
   for (bool spread = true; spread;) {
     spread = false;
-    for (const CellGrid::Cells& cells : bent_) {
-      if (!grid_.Any(changed_, cells) || grid_.Every(changed_, cells)) continue;
-      grid_.Fill(changed_, cells);
+    for (const auto& [first, count] : bent_) {
+      const auto cells = std::span(bentCells_).subspan(first, count);
+      const auto changed = [&](size_t cell) { return changed_[cell] != 0; };
+      if (std::ranges::none_of(cells, changed) || std::ranges::all_of(cells, changed)) continue;
+      for (const size_t cell : cells) changed_[cell] = 1;
       spread = true;
     }
   }
 }
 
-void Damage::Cut(const Quad& quad, const Rect& clip, std::vector<Quad>& parts) const {
+void Damage::Cut(const Quad& quad, const Rect& clip, const Texture* page, int level,
+                 std::vector<Quad>& parts) const {
   const Rect bounds = BoundsOf(quad);
-  const CellGrid::Cells cells = grid_.CellsOf(bounds);
+  const Coverage coverage(quad, page, level);
   const std::optional<Upright> upright = Upright::Of(quad);
   if (!upright) {
+    // Spread left all the cells it reaches changed, or none.
     const Rect painted = bounds.Intersection(clip);
-    if (!painted.Empty() && grid_.Any(changed_, grid_.CellsOf(painted))) parts.push_back(quad);
+    if (painted.Empty()) return;
+    const CellGrid::Cells cells = grid_.CellsOf(painted);
+    for (int y = cells.y0; y <= cells.y1; ++y) {
+      for (int x = cells.x0; x <= cells.x1; ++x) {
+        if (changed_[grid_.Index(x, y)] && coverage.Reaches(grid_.AreaOf({x, y, x, y})))
+          return parts.push_back(quad);
+      }
+    }
     return;
   }
+  const CellGrid::Cells cells = grid_.CellsOf(bounds);
   for (size_t at = 0; at < areas_.size(); ++at) {
     const CellGrid::Cells& area = areaCells_[at];
     if (area.y0 > cells.y1) break;
     if (area.y1 < cells.y0 || area.x1 < cells.x0 || area.x0 > cells.x1) continue;
     const Rect part = areas_[at].Intersection(bounds);
-    if (!part.Empty()) parts.push_back(upright->Part(upright->FractionsOf(part)));
+    if (!part.Empty() && coverage.Reaches(part)) parts.push_back(upright->Part(upright->FractionsOf(part)));
   }
 }
 

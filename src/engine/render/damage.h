@@ -2,17 +2,20 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/cell_grid.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/quad_hash.h"
 
 namespace orv {
 
 // The cells of the screen whose pixels may differ from the last frame's. Each cell keeps a hash of all that
 // is drawn over it, in order: where the same quads are drawn in the same way and order, and under the same
-// light, the cell shows what it showed, and a picture of the last frame can stand for it. A quad that is not
-// upright cannot be cut along the cells, so where it reaches a changed cell, all of its cells change.
+// light, the cell shows what it showed, and a picture of the last frame can stand for it. A cell where a quad
+// reads only clear texels is left as it was by the quad, which then does not count there. A quad that is not
+// upright cannot be cut along the cells, so where it reaches a changed cell, all the cells it reaches change.
 class Damage {
  public:
   // A glow reaches this far past its box, since light is drawn small and read back smoothed.
@@ -20,8 +23,9 @@ class Damage {
 
   // Starts a frame, which `Finish` compares with the last one.
   void Begin(const Rect& screen, Color background);
-  // Quads drawn in order, each within the clip; `how` tells how they are drawn: the page, the level read.
-  void Add(uint64_t how, std::span<const Quad> quads, const Rect& clip);
+  // Quads drawn in order, each within the clip, from that page at that mipmap level; `how` tells how they are
+  // drawn: the page, the level read.
+  void Add(uint64_t how, std::span<const Quad> quads, const Rect& clip, const Texture* page, int level);
   void AddLight(uint64_t how, Color ambient, std::span<const Quad> glows, const Rect& clip);
   void Finish();
   // Makes every cell of the next list count as changed.
@@ -31,11 +35,13 @@ class Damage {
   bool None() const { return areas_.empty(); }
   // The changed cells, as rectangles of the screen that do not overlap, from the bottom row up.
   const std::vector<Rect>& Areas() const { return areas_; }
-  // Adds the parts of the quad that lie in changed cells; one that is not upright, whole where its clip
-  // leaves any changed.
-  void Cut(const Quad& quad, const Rect& clip, std::vector<Quad>& parts) const;
+  // Adds the parts of the quad that lie in changed cells that it reaches; one that is not upright, whole
+  // where it reaches any within its clip.
+  void Cut(const Quad& quad, const Rect& clip, const Texture* page, int level,
+           std::vector<Quad>& parts) const;
 
  private:
+  void Fold(size_t cell, uint64_t hash) { hashes_[cell] = Mix(hashes_[cell], hash); }
   void Fold(const CellGrid::Cells& cells, uint64_t hash);
   void Spread();
 
@@ -43,7 +49,9 @@ class Damage {
   std::vector<uint64_t> hashes_;
   std::vector<uint64_t> last_;
   std::vector<uint8_t> changed_;
-  std::vector<CellGrid::Cells> bent_;  // the cells of the quads that are not upright
+  // The cells that each quad that is not upright reaches, as a first and a count of bentCells_.
+  std::vector<std::pair<size_t, size_t>> bent_;
+  std::vector<size_t> bentCells_;
   std::vector<CellGrid::Run> runs_;
   std::vector<CellGrid::Cells> areaCells_;
   std::vector<Rect> areas_;

@@ -53,18 +53,21 @@ void TurnGrey(SDL_Surface& pixels) {
   }
 }
 
-std::vector<uint8_t> OpaqueBlocks(const SDL_Surface& pixels, int block) {
+std::vector<uint8_t> BlockKinds(const SDL_Surface& pixels, int block) {
   const int across = pixels.w / block, down = (pixels.h + block - 1) / block;
-  std::vector<uint8_t> opaque(static_cast<size_t>(across) * down, 1);
+  std::vector<uint8_t> kinds(static_cast<size_t>(across) * down, Texture::kOpaque | Texture::kClear);
   const auto* rows = static_cast<const uint8_t*>(pixels.pixels);
   for (int y = 0; y < down * block; ++y) {
     const SDL_Color* row =
         y < pixels.h ? reinterpret_cast<const SDL_Color*>(rows + y * pixels.pitch) : nullptr;
     for (int x = 0; x < across * block; ++x) {
-      if (!row || row[x].a != SDL_ALPHA_OPAQUE) opaque[(y / block) * across + x / block] = 0;
+      uint8_t& kind = kinds[(y / block) * across + x / block];
+      // Rows past the bottom are never read, but neither are they opaque.
+      if (!row || row[x].a != SDL_ALPHA_OPAQUE) kind &= ~Texture::kOpaque;
+      if (row && (row[x].r | row[x].g | row[x].b | row[x].a) != 0) kind &= ~Texture::kClear;
     }
   }
-  return opaque;
+  return kinds;
 }
 
 SdlPtr<SDL_Surface> HalfSize(const SDL_Surface& pixels) {

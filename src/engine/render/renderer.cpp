@@ -141,7 +141,8 @@ void Renderer::FindDamage(const DrawList& list) {
     if (batch.kind == DrawList::Batch::Kind::Light) {
       damage_.AddLight(HashOf(batch), batch.ambient, shown, batch.clip);
     } else {
-      damage_.Add(HashOf(batch), shown, batch.clip);
+      damage_.Add(HashOf(batch), shown, batch.clip, batch.brush.texture,
+                  Texture::LevelFor(batch.texelsPerPixel));
     }
   }
   damage_.Finish();
@@ -205,7 +206,8 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, std::span<c
       // Plain colour needs no picture, and the software renderer fills it in half the time.
       DrawQuads(shown, nullptr, mapping, batch.clip);
     } else if (SDL_Texture* texture = uploader_.Get(batch.brush, batch.texelsPerPixel)) {
-      DrawQuads(shown, texture, mapping, batch.clip);
+      DrawQuads(shown, texture, mapping, batch.clip, batch.brush.texture,
+                Texture::LevelFor(batch.texelsPerPixel));
     }
   }
 }
@@ -306,10 +308,10 @@ void Renderer::SetColor(Color color) {
 }
 
 void Renderer::DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, const Mapping& mapping,
-                         const Rect& clip) {
+                         const Rect& clip, const Texture* page, int level) {
   if (cutting_) {
     cut_.clear();
-    for (const Quad& quad : quads) damage_.Cut(quad, clip, cut_);
+    for (const Quad& quad : quads) damage_.Cut(quad, clip, page, level, cut_);
     quads = cut_;
   }
   if (quads.empty()) return;

@@ -79,7 +79,9 @@ class Renderer {
                    const Mapping& mapping, const SDL_Rect& screen, const DrawList* list = nullptr);
   // Where the frame is cut to its changed cells, a quad that is not upright is drawn whole where its clip
   // leaves any of them.
-  void DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, const Mapping& mapping, const Rect& clip);
+  // `page` and `level` tell what the quads read, where they come from a page.
+  void DrawQuads(std::span<const Quad> quads, SDL_Texture* texture, const Mapping& mapping, const Rect& clip,
+                 const Texture* page = nullptr, int level = 0);
   // The pictures of the list's light batches, in order.
   void UpdateLights(const DrawList& list, const SDL_Rect& screen);
   void DrawLight(const LightPicture& light, std::span<const Quad> shown, const Mapping& mapping,

@@ -21,24 +21,35 @@ int Texture::LevelFor(float texelsPerPixel) {
   return std::clamp(FloorToInt(std::log2(std::max(texelsPerPixel, 1.0f)) + kLevelLean), 0, kLastLevel);
 }
 
-void Texture::SetOpaqueBlocks(std::span<const uint8_t> blocks) {
+void Texture::SetBlocks(std::span<const uint8_t> kinds) {
   const int across = BlocksAcross(), down = BlocksDown();
-  opaqueSums_.assign(static_cast<size_t>(across + 1) * (down + 1), 0);
-  for (int y = 0; y < down; ++y) {
-    for (int x = 0; x < across; ++x) {
-      opaqueSums_[(y + 1) * (across + 1) + x + 1] =
-          blocks[y * across + x] + opaqueSums_[y * (across + 1) + x + 1] +
-          opaqueSums_[(y + 1) * (across + 1) + x] - opaqueSums_[y * (across + 1) + x];
+  for (auto [sums, kind] : {std::pair{&opaqueSums_, kOpaque}, std::pair{&clearSums_, kClear}}) {
+    sums->assign(static_cast<size_t>(across + 1) * (down + 1), 0);
+    for (int y = 0; y < down; ++y) {
+      for (int x = 0; x < across; ++x) {
+        (*sums)[(y + 1) * (across + 1) + x + 1] =
+            ((kinds[y * across + x] & kind) != 0 ? 1 : 0) + (*sums)[y * (across + 1) + x + 1] +
+            (*sums)[(y + 1) * (across + 1) + x] - (*sums)[y * (across + 1) + x];
+      }
     }
   }
   largest_.clear();
 }
 
 bool Texture::Opaque(int x0, int y0, int x1, int y1) const {
+  return All(opaqueSums_, std::max(x0, 0), std::max(y0, 0), std::min(x1, BlocksAcross()),
+             std::min(y1, BlocksDown()));
+}
+
+bool Texture::Clear(int x0, int y0, int x1, int y1) const {
+  if (x0 < 0 || y0 < 0 || x1 > BlocksAcross() || y1 > BlocksDown()) return false;
+  return All(clearSums_, x0, y0, x1, y1);
+}
+
+bool Texture::All(const std::vector<int32_t>& sums, int x0, int y0, int x1, int y1) const {
+  if (sums.empty() || x1 <= x0 || y1 <= y0) return false;
   const int across = BlocksAcross();
-  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, across), y1 = std::min(y1, BlocksDown());
-  if (opaqueSums_.empty() || x1 <= x0 || y1 <= y0) return false;
-  const auto at = [&](int x, int y) { return opaqueSums_[y * (across + 1) + x]; };
+  const auto at = [&](int x, int y) { return sums[y * (across + 1) + x]; };
   return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == (x1 - x0) * (y1 - y0);
 }
 

@@ -48,11 +48,14 @@ class Texture {
   int changedFrom = 0;
   int changedTo = 0;
 
-  // Blocks of kBlock texels a side that are wholly opaque, by rows from the top; empty until the page is
-  // decoded. `Opaque` then tells whether all blocks from (x0, y0) up to (x1, y1), exclusive, are.
+  // Blocks of kBlock texels a side that are wholly opaque, or wholly clear (every channel nought), by rows
+  // from the top; unknown until the page is decoded. `Opaque` and `Clear` then tell whether all blocks from
+  // (x0, y0) up to (x1, y1), exclusive, are; `Clear` only of blocks that the page has.
   static constexpr int kBlock = 8;
-  void SetOpaqueBlocks(std::span<const uint8_t> blocks);
+  static constexpr uint8_t kOpaque = 1, kClear = 2;
+  void SetBlocks(std::span<const uint8_t> kinds);
   bool Opaque(int x0, int y0, int x1, int y1) const;
+  bool Clear(int x0, int y0, int x1, int y1) const;
   // Blocks from (x0, y0) up to (x1, y1), exclusive.
   struct Blocks {
     int x0, y0, x1, y1;
@@ -75,7 +78,10 @@ class Texture {
   std::unique_ptr<Upload> upload;
 
  private:
-  std::vector<int32_t> opaqueSums_;  // a summed-area table, with a row and a column of zeros first
+  // Summed-area tables of each kind of block, with a row and a column of zeros first.
+  std::vector<int32_t> opaqueSums_;
+  std::vector<int32_t> clearSums_;
+  bool All(const std::vector<int32_t>& sums, int x0, int y0, int x1, int y1) const;
   // The last answers of LargestOpaque, as a picture is drawn from the same part of its page frame after
   // frame.
   mutable std::vector<std::pair<Blocks, Blocks>> largest_;

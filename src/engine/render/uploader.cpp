@@ -18,7 +18,7 @@ struct Decoding {
   size_t band = 0;
   bool mipmaps = false;
   std::vector<SdlPtr<SDL_Surface>> levels;
-  std::vector<uint8_t> opaque;  // Texture::kBlock blocks
+  std::vector<uint8_t> blocks;  // the kinds of its Texture::kBlock blocks
   std::string error;
   std::atomic<bool> done = false;
 };
@@ -62,7 +62,7 @@ void Decode(Decoding& band) {
                    size(page.width, page.BandRows(band.band));
       return;
     }
-    if (page.bandRows % Texture::kBlock == 0) band.opaque = OpaqueBlocks(pixels, Texture::kBlock);
+    if (page.bandRows % Texture::kBlock == 0) band.blocks = BlockKinds(pixels, Texture::kBlock);
     if (band.brush.grey) TurnGrey(*band.levels.front());
     while (band.mipmaps && band.levels.size() <= Texture::kLastLevel)
       band.levels.push_back(HalfSize(*band.levels.back()));
@@ -175,13 +175,13 @@ void Uploader::LoadPages(std::span<const Brush> pages) {
     }
   }
   std::vector<SdlPtr<SDL_Texture>> levels;
-  std::vector<uint8_t> opaque;
+  std::vector<uint8_t> blocks;
   bool failed = false;
   DecodeSideBySide(bands, [&](Decoding& band) {
     const Texture& page = *band.brush.texture;
     if (band.band == 0) {
       levels.clear();
-      opaque.clear();
+      blocks.clear();
       failed = false;
     }
     if (!band.error.empty() && !failed) LogError(band.error);
@@ -190,12 +190,12 @@ void Uploader::LoadPages(std::span<const Brush> pages) {
       for (size_t level = levels.size(); level < band.levels.size(); ++level)
         levels.push_back(NewTexture(page.width >> level, page.height >> level));
       UploadBand(levels, band);
-      opaque.insert(opaque.end(), band.opaque.begin(), band.opaque.end());
+      blocks.insert(blocks.end(), band.blocks.begin(), band.blocks.end());
     }
     band.levels.clear();
     if (band.band + 1 < page.bands.size()) return;
-    const bool whole = std::ssize(opaque) == page.BlocksAcross() * page.BlocksDown();
-    if (!failed && whole) band.brush.texture->SetOpaqueBlocks(opaque);
+    const bool whole = std::ssize(blocks) == page.BlocksAcross() * page.BlocksDown();
+    if (!failed && whole) band.brush.texture->SetBlocks(blocks);
     if (failed) levels.clear();
     CopyFor(*band.brush.texture, band.brush) = {true, std::move(levels)};
   });

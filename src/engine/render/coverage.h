@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+namespace orv {
+
+// Where drawing a quad may change the pixels beneath it. A clear premultiplied texel adds nothing and takes
+// nothing, so an area whose pixels read only clear texels, at the level read and as far as filtering
+// reaches, is left as it was: between the rays of a turning fan, or off the bulbs of a string of lights.
+class Coverage {
+ public:
+  // Of a quad drawn from that page at that mipmap level; without a page, or one not yet known, everywhere.
+  Coverage(const Quad& quad, const Texture* page, int level);
+
+  // Whether the quad may change a pixel of that area of the screen.
+  bool Reaches(const Rect& area) const;
+
+ private:
+  const Texture* page_ = nullptr;  // null where it may change any pixel
+  Vec2 corner_;                    // its first corner on the screen
+  Vec2 texel_;                     // and on the page, in texels of the first level
+  Vec2 alongX_, alongY_;           // the texels that a pixel to the right, or up, moves by
+  float reach_ = 0;                // how many texels of the first level filtering reads past a sample
+};
+
+}  // namespace orv
