@@ -362,6 +362,28 @@ TEST(Texture, TheLargestOpaquePartLiesAroundAWindow) {
   EXPECT_EQ(page.LargestOpaque({0, 0, 2, 8}), (Texture::Blocks{0, 0, 2, 8}));
 }
 
+// Beside the largest opaque run, the largest of what is left on each side, joined to it across where all is
+// opaque: a cross gives its bar and both arms reaching into the bar; an island apart is not joined.
+TEST(Texture, OpaquePartsCoverACrossAndLeaveAGapOpen) {
+  const auto page = [](const std::vector<Texture::Blocks>& opaque) {
+    auto texture = std::make_unique<Texture>(std::vector<std::string>{}, 80, 80, 80);
+    std::vector<uint8_t> blocks(10 * 10, 0);
+    for (const Texture::Blocks& run : opaque) {
+      for (int y = run.y0; y < run.y1; ++y) {
+        for (int x = run.x0; x < run.x1; ++x) blocks[y * 10 + x] = Texture::kOpaque;
+      }
+    }
+    texture->SetBlocks(blocks);
+    return texture;
+  };
+  const Texture::Blocks bar{0, 3, 10, 7}, all{0, 0, 10, 10};
+  const auto cross = page({bar, {4, 0, 6, 10}});
+  EXPECT_EQ(cross->OpaqueParts(all),
+            (std::array<Texture::Blocks, 5>{bar, {}, {}, Texture::Blocks{4, 0, 6, 7}, Texture::Blocks{4, 3, 6, 10}}));
+  const auto island = page({bar, {4, 0, 6, 2}});
+  EXPECT_EQ(island->OpaqueParts(all)[3], (Texture::Blocks{4, 0, 6, 2}));
+}
+
 // The light is left out under an opaque card drawn after it, which paints over it anyway; beside the card,
 // and under one that is not opaque, the light still darkens the park.
 TEST_F(OverOpaqueCard, LightIsLeftOutOnlyUnderWhatHidesIt) {

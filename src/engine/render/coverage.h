@@ -12,6 +12,8 @@ class Coverage {
   // Of a quad drawn from that page at that mipmap level; without a page, or one not yet known, everywhere.
   Coverage(const Quad& quad, const Texture* page, int level);
 
+  // Whether some areas are known to be left as they were.
+  bool Somewhere() const { return page_ != nullptr; }
   // Whether the quad may change a pixel of that area of the screen.
   bool Reaches(const Rect& area) const;
 

@@ -15,12 +15,13 @@ void Damage::Begin(const Rect& screen, Color background) {
   bentCells_.clear();
 }
 
-void Damage::Add(uint64_t how, std::span<const Quad> quads, const Rect& clip, const Texture* page,
-                 int level) {
-  for (const Quad& quad : quads) {
+void Damage::Add(uint64_t how, std::span<const Quad> quads, std::span<const Quad> wholes, const Rect& clip,
+                 const Texture* page, int level) {
+  for (size_t at = 0; at < quads.size(); ++at) {
+    const Quad& quad = quads[at];
     const Rect painted = BoundsOf(quad).Intersection(clip);
     if (painted.Empty()) continue;
-    const uint64_t hash = HashOf(how, quad);
+    const uint64_t hash = HashOf(how, wholes[at]);
     const Coverage coverage(quad, page, level);
     const bool upright = Upright::Of(quad).has_value();
     const size_t firstBent = bentCells_.size();
@@ -109,12 +110,26 @@ void Damage::Cut(const Quad& quad, const Rect& clip, const Texture* page, int le
     return;
   }
   const CellGrid::Cells cells = grid_.CellsOf(bounds);
+  const auto add = [&](const Rect& area) {
+    const Rect part = area.Intersection(bounds);
+    if (!part.Empty()) parts.push_back(upright->Part(upright->FractionsOf(part)));
+  };
+  if (coverage.Somewhere()) {
+    // Only the changed cells that it reaches, which off the bulbs of a string of lights are few.
+    const auto marked = [&](int x, int y) {
+      return changed_[grid_.Index(x, y)] && coverage.Reaches(grid_.AreaOf({x, y, x, y}));
+    };
+    grid_.FindRuns(cells, marked, reached_);
+    for (const CellGrid::Run& run : reached_) {
+      if (run.marked) add(grid_.AreaOf(run.cells));
+    }
+    return;
+  }
   for (size_t at = 0; at < areas_.size(); ++at) {
     const CellGrid::Cells& area = areaCells_[at];
     if (area.y0 > cells.y1) break;
     if (area.y1 < cells.y0 || area.x1 < cells.x0 || area.x0 > cells.x1) continue;
-    const Rect part = areas_[at].Intersection(bounds);
-    if (!part.Empty() && coverage.Reaches(part)) parts.push_back(upright->Part(upright->FractionsOf(part)));
+    add(areas_[at]);
   }
 }
 

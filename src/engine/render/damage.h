@@ -24,8 +24,10 @@ class Damage {
   // Starts a frame, which `Finish` compares with the last one.
   void Begin(const Rect& screen, Color background);
   // Quads drawn in order, each within the clip, from that page at that mipmap level; `how` tells how they are
-  // drawn: the page, the level read.
-  void Add(uint64_t how, std::span<const Quad> quads, const Rect& clip, const Texture* page, int level);
+  // drawn: the page, the level read. Each is told by the whole it was cut from, which it paints as, so that
+  // where the cut falls changes nothing.
+  void Add(uint64_t how, std::span<const Quad> quads, std::span<const Quad> wholes, const Rect& clip,
+           const Texture* page, int level);
   void AddLight(uint64_t how, Color ambient, std::span<const Quad> glows, const Rect& clip);
   void Finish();
   // Makes every cell of the next list count as changed.
@@ -53,6 +55,7 @@ class Damage {
   std::vector<std::pair<size_t, size_t>> bent_;
   std::vector<size_t> bentCells_;
   std::vector<CellGrid::Run> runs_;
+  mutable std::vector<CellGrid::Run> reached_;  // Cut's
   std::vector<CellGrid::Cells> areaCells_;
   std::vector<Rect> areas_;
   bool resized_ = false;

@@ -45,7 +45,7 @@ class Cells {
 constexpr float kLeastCutArea = 64 * 64;
 constexpr float kLeastOccluderArea = 96 * 96;
 constexpr size_t kMostOccluders = 16;
-constexpr size_t kMostPieces = 9;
+constexpr size_t kMostPieces = 20;
 // Pixels kept from the rim of an opaque quad, where filtering may reach past what is known to be opaque.
 constexpr float kRimPixels = 2;
 
@@ -105,6 +105,7 @@ void DrawList::Begin(Vec2 screenSize) {
   SetScreen({{0, 0}, screenSize});
   clip_ = screen_;
   quads_.clear();
+  wholes_.clear();
   batches_.clear();
   lightRanges_.clear();
 }
@@ -188,6 +189,7 @@ void DrawList::MoveQuadsHome() {
     regroupedQuads_[home.first + home.count++] = quads_[quad];
   }
   quads_.swap(regroupedQuads_);
+  wholes_.clear();
   batches_.swap(regrouped_);
 }
 
@@ -217,6 +219,7 @@ void DrawList::CopyFrom(const DrawList& list, size_t fromQuad) {
   background = list.background;
   quads_.assign(list.quads_.begin() + static_cast<std::ptrdiff_t>(std::min(fromQuad, list.quads_.size())),
                 list.quads_.end());
+  wholes_.clear();
   batches_.clear();
   lightRanges_.clear();
   for (Batch batch : list.batches_) {
@@ -231,6 +234,9 @@ void DrawList::CopyFrom(const DrawList& list, size_t fromQuad) {
 
 void DrawList::DropHidden() {
   occluders_.clear();
+  // A list cut before keeps what its parts were cut from.
+  if (wholes_.size() != quads_.size()) wholes_ = quads_;
+  regroupedWholes_.clear();
   regroupedQuads_.clear();
   regrouped_.clear();
   lightParts_.clear();
@@ -256,10 +262,12 @@ void DrawList::DropHidden() {
     for (size_t quad = batch.first + batch.count; quad-- > batch.first;) {
       if (batch.kind == Batch::Kind::Light) {
         regroupedQuads_.push_back(quads_[quad]);
+        regroupedWholes_.push_back(wholes_[quad]);
         continue;
       }
       boxes_.clear();
       CutOut(quads_[quad], batch.clip, regroupedQuads_, &boxes_);
+      regroupedWholes_.resize(regroupedQuads_.size(), wholes_[quad]);
       if (!boxes_.empty()) {
         close();
         for (const Rect& box : boxes_) {
@@ -267,6 +275,7 @@ void DrawList::DropHidden() {
           part.clip = box;
           part.count = 1;
           regroupedQuads_.push_back(quads_[quad]);
+          regroupedWholes_.push_back(wholes_[quad]);
           regrouped_.push_back(part);
         }
         before = regroupedQuads_.size();
@@ -281,6 +290,7 @@ void DrawList::DropHidden() {
     }
   }
   std::ranges::reverse(regroupedQuads_);
+  std::ranges::reverse(regroupedWholes_);
   std::ranges::reverse(regrouped_);
   std::ranges::reverse(lightRanges_);
   size_t first = 0;
@@ -289,6 +299,7 @@ void DrawList::DropHidden() {
     first += batch.count;
   }
   quads_.swap(regroupedQuads_);
+  wholes_.swap(regroupedWholes_);
   batches_.swap(regrouped_);
 }
 
@@ -328,34 +339,32 @@ void DrawList::AddOccluder(const Batch& batch, const Quad& quad) {
   if (AreaOf(shown) < kLeastOccluderArea) return;
   const std::optional<Upright> upright = Upright::Of(quad);
   if (!upright) return;
-  // The largest part of the whole blocks of the page that the quad shows that is opaque.
-  Rect fractions{{0, 0}, {1, 1}};
-  float rim = kRimPixels;
-  if (page) {
-    const Vec2 pageSize(page->width, page->height);
-    Rect texels{quad.uv[0] * pageSize, quad.uv[0] * pageSize};
-    for (const Vec2 uv : quad.uv) texels = texels.Including(uv * pageSize);
-    const auto block = [](float texel, bool up) {
-      const float blocks = texel / static_cast<float>(Texture::kBlock);
-      return static_cast<int>(up ? std::ceil(blocks) : std::floor(blocks));
-    };
-    // Rounded corners, a soft rim or a window in the middle still leave a large opaque part.
-    const Texture::Blocks opaque =
-        page->LargestOpaque({block(texels.min.x, true), block(texels.min.y, true), block(texels.max.x, false),
-                             block(texels.max.y, false)});
+  if (!page) return AddOccluder(Rect{shown.min + kRimPixels, shown.max - kRimPixels});
+  // The largest parts of the whole blocks of the page that the quad shows that are opaque.
+  const Vec2 pageSize(page->width, page->height);
+  Rect texels{quad.uv[0] * pageSize, quad.uv[0] * pageSize};
+  for (const Vec2 uv : quad.uv) texels = texels.Including(uv * pageSize);
+  const auto block = [](float texel, bool up) {
+    const float blocks = texel / static_cast<float>(Texture::kBlock);
+    return static_cast<int>(up ? std::ceil(blocks) : std::floor(blocks));
+  };
+  // Filtering reaches a texel past the edge, which is many pixels on a picture drawn larger.
+  const auto pixelsPerTexel = [&](size_t corner) {
+    const float texels = Length((quad.uv[corner] - quad.uv[0]) * pageSize);
+    return texels > 0 ? Length(quad.corners[corner] - quad.corners[0]) / texels : 0.0f;
+  };
+  const float rim = kRimPixels + std::max(pixelsPerTexel(1), pixelsPerTexel(3));
+  const Vec2 blockUv = Vec2(Texture::kBlock) / pageSize;
+  const auto add = [&](const Texture::Blocks& opaque) {
     if (opaque.Empty()) return;
-    const Vec2 blockUv = Vec2(Texture::kBlock) / pageSize;
-    fractions =
-        upright->FractionsOfUv({Vec2(opaque.x0, opaque.y0) * blockUv, Vec2(opaque.x1, opaque.y1) * blockUv});
-    // Filtering reaches a texel past the edge, which is many pixels on a picture drawn larger.
-    const auto pixelsPerTexel = [&](size_t corner) {
-      const float texels = Length((quad.uv[corner] - quad.uv[0]) * pageSize);
-      return texels > 0 ? Length(quad.corners[corner] - quad.corners[0]) / texels : 0.0f;
-    };
-    rim += std::max(pixelsPerTexel(1), pixelsPerTexel(3));
-  }
-  const Rect area = BoundsOf(upright->Part(fractions));
-  AddOccluder(Rect{area.min + rim, area.max - rim}.Intersection(batch.clip));
+    const Rect area = BoundsOf(upright->Part(upright->FractionsOfUv(
+        {Vec2(opaque.x0, opaque.y0) * blockUv, Vec2(opaque.x1, opaque.y1) * blockUv})));
+    AddOccluder(Rect{area.min + rim, area.max - rim}.Intersection(batch.clip));
+  };
+  for (const Texture::Blocks& opaque :
+       page->OpaqueParts({block(texels.min.x, true), block(texels.min.y, true), block(texels.max.x, false),
+                          block(texels.max.y, false)}))
+    add(opaque);
 }
 
 void DrawList::AddOccluder(const Rect& cover) {

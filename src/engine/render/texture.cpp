@@ -7,7 +7,7 @@
 namespace orv {
 namespace {
 
-constexpr size_t kMostKept = 64;
+constexpr size_t kMostKept = 256;
 // Nudges a level that is due by a hair up to it, since a quad at exactly half size lands a rounding short.
 constexpr float kLevelLean = 0.05f;
 
@@ -89,6 +89,25 @@ Texture::Blocks Texture::LargestOpaque(const Blocks& within) const {
   if (largest_.size() == kMostKept) largest_.erase(largest_.begin());
   largest_.emplace_back(box, best);
   return best;
+}
+
+std::array<Texture::Blocks, 5> Texture::OpaqueParts(const Blocks& within) const {
+  const Blocks main = LargestOpaque(within);
+  if (main.Empty()) return {};
+  // Left and right of it whole, below and above it between them; each joins it where all between is opaque,
+  // so that the rims kept inside each leave no gap between them.
+  const Blocks left = LargestOpaque({within.x0, within.y0, main.x0, within.y1});
+  const Blocks right = LargestOpaque({main.x1, within.y0, within.x1, within.y1});
+  const Blocks below = LargestOpaque({main.x0, within.y0, main.x1, main.y0});
+  const Blocks above = LargestOpaque({main.x0, main.y1, main.x1, within.y1});
+  const auto across = [&](const Blocks& part, bool sideways) {
+    if (part.Empty()) return part;
+    const Blocks joined =
+        sideways ? Blocks{std::min(part.x0, main.x0), part.y0, std::max(part.x1, main.x1), part.y1}
+                 : Blocks{part.x0, std::min(part.y0, main.y0), part.x1, std::max(part.y1, main.y1)};
+    return Opaque(joined.x0, joined.y0, joined.x1, joined.y1) ? joined : part;
+  };
+  return {main, across(left, true), across(right, true), across(below, false), across(above, false)};
 }
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -65,6 +66,9 @@ class Texture {
   };
   // The largest run of opaque blocks within those, upright; empty where there is none.
   Blocks LargestOpaque(const Blocks& within) const;
+  // The largest, and beside each of its sides the largest in what is left, reaching into it where that stays
+  // opaque: a disc or a rounded panel is mostly covered so. Some may be empty.
+  std::array<Blocks, 5> OpaqueParts(const Blocks& within) const;
   int BlocksAcross() const { return width / kBlock; }
   int BlocksDown() const { return (height + kBlock - 1) / kBlock; }
 
