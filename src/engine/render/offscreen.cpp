@@ -25,6 +25,7 @@ Offscreen::Offscreen(Vec2 size) {
   // Nothing reads SDL's events here, so it must not turn the quit signals into one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   [[maybe_unused]] const SystemLeftovers leftovers;
+  Renderer::SetUpDriver();
   device_ = std::make_unique<Device>(size);
 }
 

@@ -1,6 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/engine.h"
@@ -70,6 +73,17 @@ size_t KeptQuads(const DrawList& list) {
 }
 
 }  // namespace
+
+// Mesa's software rasteriser, which draws where there is no graphics card, shares each picture out among a
+// thread for every core, and wakes them all for each one drawn. Most frames redraw a few cells, and past a
+// few threads waking them costs more than they share. A count set outside is kept.
+void Renderer::SetUpDriver() {
+#ifdef __unix__
+  constexpr unsigned kMostThreads = 6;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+#endif
+}
 
 SDL_Rect Renderer::Mapping::operator()(const Rect& rect) const {
   const Vec2 from = (*this)(Vec2(rect.min.x, rect.max.y));

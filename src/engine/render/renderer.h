@@ -11,6 +11,9 @@ namespace orv {
 // Draws a DrawList into a window, with one call a batch.
 class Renderer {
  public:
+  // Before the first window that a renderer draws in opens, when the driver reads its settings.
+  static void SetUpDriver();
+
   Renderer(SDL_Window& window, bool waitForDisplay);
 
   void Keep(const Keeping& keeping);
