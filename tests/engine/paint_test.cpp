@@ -379,7 +379,8 @@ TEST(Texture, OpaquePartsCoverACrossAndLeaveAGapOpen) {
   const Texture::Blocks bar{0, 3, 10, 7}, all{0, 0, 10, 10};
   const auto cross = page({bar, {4, 0, 6, 10}});
   EXPECT_EQ(cross->OpaqueParts(all),
-            (std::array<Texture::Blocks, 5>{bar, {}, {}, Texture::Blocks{4, 0, 6, 7}, Texture::Blocks{4, 3, 6, 10}}));
+            (std::array<Texture::Blocks, 5>{
+                bar, {}, {}, Texture::Blocks{4, 0, 6, 7}, Texture::Blocks{4, 3, 6, 10}}));
   const auto island = page({bar, {4, 0, 6, 2}});
   EXPECT_EQ(island->OpaqueParts(all)[3], (Texture::Blocks{4, 0, 6, 2}));
 }
