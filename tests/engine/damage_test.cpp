@@ -30,8 +30,8 @@ void Find(Damage& damage, const DrawList& list) {
     if (batch.kind == DrawList::Batch::Kind::Light) {
       damage.AddLight(HashOf(batch), batch.ambient, quads, batch.clip);
     } else {
-      damage.Add(HashOf(batch), quads, list.Wholes().subspan(batch.first, batch.count), batch.clip,
-                 batch.brush.texture, Texture::LevelFor(batch.texelsPerPixel));
+      damage.Add(HashOf(batch), quads, batch.clip, batch.brush.texture,
+                 Texture::LevelFor(batch.texelsPerPixel));
     }
   }
   damage.Finish();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/coverage.h"
 #include "engine/render/upright.h"
 
 namespace orv {
@@ -15,20 +14,19 @@ void Damage::Begin(const Rect& screen, Color background) {
   bentCells_.clear();
 }
 
-void Damage::Add(uint64_t how, std::span<const Quad> quads, std::span<const Quad> wholes, const Rect& clip,
-                 const Texture* page, int level) {
-  for (size_t at = 0; at < quads.size(); ++at) {
-    const Quad& quad = quads[at];
+void Damage::Add(uint64_t how, std::span<const Quad> quads, const Rect& clip, const Texture* page,
+                 int level) {
+  for (const Quad& quad : quads) {
     const Rect painted = BoundsOf(quad).Intersection(clip);
     if (painted.Empty()) continue;
-    const uint64_t hash = HashOf(how, wholes[at]);
+    const uint64_t hash = HashOf(how, quad);
     const Coverage coverage(quad, page, level);
     const bool upright = Upright::Of(quad).has_value();
     const size_t firstBent = bentCells_.size();
     const CellGrid::Cells cells = grid_.CellsOf(painted);
     for (int y = cells.y0; y <= cells.y1; ++y) {
       for (int x = cells.x0; x <= cells.x1; ++x) {
-        if (!coverage.Reaches(grid_.AreaOf({x, y, x, y}))) continue;
+        if (!Reaches(coverage, x, y)) continue;
         Fold(grid_.Index(x, y), hash);
         if (!upright) bentCells_.push_back(grid_.Index(x, y));
       }
@@ -103,8 +101,7 @@ void Damage::Cut(const Quad& quad, const Rect& clip, const Texture* page, int le
     const CellGrid::Cells cells = grid_.CellsOf(painted);
     for (int y = cells.y0; y <= cells.y1; ++y) {
       for (int x = cells.x0; x <= cells.x1; ++x) {
-        if (changed_[grid_.Index(x, y)] && coverage.Reaches(grid_.AreaOf({x, y, x, y})))
-          return parts.push_back(quad);
+        if (changed_[grid_.Index(x, y)] && Reaches(coverage, x, y)) return parts.push_back(quad);
       }
     }
     return;
@@ -116,9 +113,7 @@ void Damage::Cut(const Quad& quad, const Rect& clip, const Texture* page, int le
   };
   if (coverage.Somewhere()) {
     // Only the changed cells that it reaches, which off the bulbs of a string of lights are few.
-    const auto marked = [&](int x, int y) {
-      return changed_[grid_.Index(x, y)] && coverage.Reaches(grid_.AreaOf({x, y, x, y}));
-    };
+    const auto marked = [&](int x, int y) { return changed_[grid_.Index(x, y)] && Reaches(coverage, x, y); };
     grid_.FindRuns(cells, marked, reached_);
     for (const CellGrid::Run& run : reached_) {
       if (run.marked) add(grid_.AreaOf(run.cells));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/cell_grid.h"
+#include "engine/render/coverage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/quad_hash.h"
 
@@ -24,10 +25,8 @@ class Damage {
   // Starts a frame, which `Finish` compares with the last one.
   void Begin(const Rect& screen, Color background);
   // Quads drawn in order, each within the clip, from that page at that mipmap level; `how` tells how they are
-  // drawn: the page, the level read. Each is told by the whole it was cut from, which it paints as, so that
-  // where the cut falls changes nothing.
-  void Add(uint64_t how, std::span<const Quad> quads, std::span<const Quad> wholes, const Rect& clip,
-           const Texture* page, int level);
+  // drawn: the page, the level read.
+  void Add(uint64_t how, std::span<const Quad> quads, const Rect& clip, const Texture* page, int level);
   void AddLight(uint64_t how, Color ambient, std::span<const Quad> glows, const Rect& clip);
   void Finish();
   // Makes every cell of the next list count as changed.
@@ -44,6 +43,9 @@ class Damage {
 
  private:
   void Fold(size_t cell, uint64_t hash) { hashes_[cell] = Mix(hashes_[cell], hash); }
+  bool Reaches(const Coverage& coverage, int x, int y) const {
+    return !coverage.Somewhere() || coverage.Reaches(grid_.AreaOf({x, y, x, y}));
+  }
   void Fold(const CellGrid::Cells& cells, uint64_t hash);
   void Spread();
 

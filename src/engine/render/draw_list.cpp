@@ -105,7 +105,6 @@ void DrawList::Begin(Vec2 screenSize) {
   SetScreen({{0, 0}, screenSize});
   clip_ = screen_;
   quads_.clear();
-  wholes_.clear();
   batches_.clear();
   lightRanges_.clear();
 }
@@ -189,7 +188,6 @@ void DrawList::MoveQuadsHome() {
     regroupedQuads_[home.first + home.count++] = quads_[quad];
   }
   quads_.swap(regroupedQuads_);
-  wholes_.clear();
   batches_.swap(regrouped_);
 }
 
@@ -219,7 +217,6 @@ void DrawList::CopyFrom(const DrawList& list, size_t fromQuad) {
   background = list.background;
   quads_.assign(list.quads_.begin() + static_cast<std::ptrdiff_t>(std::min(fromQuad, list.quads_.size())),
                 list.quads_.end());
-  wholes_.clear();
   batches_.clear();
   lightRanges_.clear();
   for (Batch batch : list.batches_) {
@@ -234,9 +231,6 @@ void DrawList::CopyFrom(const DrawList& list, size_t fromQuad) {
 
 void DrawList::DropHidden() {
   occluders_.clear();
-  // A list cut before keeps what its parts were cut from.
-  if (wholes_.size() != quads_.size()) wholes_ = quads_;
-  regroupedWholes_.clear();
   regroupedQuads_.clear();
   regrouped_.clear();
   lightParts_.clear();
@@ -262,12 +256,10 @@ void DrawList::DropHidden() {
     for (size_t quad = batch.first + batch.count; quad-- > batch.first;) {
       if (batch.kind == Batch::Kind::Light) {
         regroupedQuads_.push_back(quads_[quad]);
-        regroupedWholes_.push_back(wholes_[quad]);
         continue;
       }
       boxes_.clear();
       CutOut(quads_[quad], batch.clip, regroupedQuads_, &boxes_);
-      regroupedWholes_.resize(regroupedQuads_.size(), wholes_[quad]);
       if (!boxes_.empty()) {
         close();
         for (const Rect& box : boxes_) {
@@ -275,7 +267,6 @@ void DrawList::DropHidden() {
           part.clip = box;
           part.count = 1;
           regroupedQuads_.push_back(quads_[quad]);
-          regroupedWholes_.push_back(wholes_[quad]);
           regrouped_.push_back(part);
         }
         before = regroupedQuads_.size();
@@ -290,7 +281,6 @@ void DrawList::DropHidden() {
     }
   }
   std::ranges::reverse(regroupedQuads_);
-  std::ranges::reverse(regroupedWholes_);
   std::ranges::reverse(regrouped_);
   std::ranges::reverse(lightRanges_);
   size_t first = 0;
@@ -299,7 +289,6 @@ void DrawList::DropHidden() {
     first += batch.count;
   }
   quads_.swap(regroupedQuads_);
-  wholes_.swap(regroupedWholes_);
   batches_.swap(regrouped_);
 }
 

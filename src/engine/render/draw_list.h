@@ -66,7 +66,6 @@ class DrawList {
 
   void DropQueued() {
     quads_.clear();
-    wholes_.clear();
     batches_.clear();
     lightParts_.clear();
   }
@@ -100,8 +99,6 @@ class DrawList {
   const Rect& Screen() const { return screen_; }
   std::span<const Batch> Batches() const { return batches_; }
   std::span<const Quad> Quads() const { return quads_; }
-  // The quad that each was cut from by DropHidden, or itself: the parts of a quad paint as it would.
-  std::span<const Quad> Wholes() const { return wholes_.size() == quads_.size() ? wholes_ : quads_; }
   size_t DrawCalls() const { return batches_.size(); }
   // Pixels of the screen that the first quads paint within their clips, overlaps counted each time.
   float PaintedArea(size_t quads) const;
@@ -125,13 +122,11 @@ class DrawList {
   Rect screen_;
   Rect clip_;
   std::vector<Quad> quads_;
-  std::vector<Quad> wholes_;  // by quad, once DropHidden has cut them
   std::vector<Batch> batches_;
 
   // Regroup's working memory. A footprint is a grid over the screen, a bit a cell.
   using Footprint = std::array<uint64_t, 64>;
   std::vector<Quad> regroupedQuads_;
-  std::vector<Quad> regroupedWholes_;
   std::vector<Batch> regrouped_;
   std::vector<Footprint> footprints_;
   std::vector<size_t> homes_;  // by quad

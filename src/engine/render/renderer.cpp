@@ -155,8 +155,8 @@ void Renderer::FindDamage(const DrawList& list) {
     if (batch.kind == DrawList::Batch::Kind::Light) {
       damage_.AddLight(HashOf(batch), batch.ambient, shown, batch.clip);
     } else {
-      damage_.Add(HashOf(batch), shown, visible_.Wholes().subspan(batch.first, batch.count), batch.clip,
-                  batch.brush.texture, Texture::LevelFor(batch.texelsPerPixel));
+      damage_.Add(HashOf(batch), shown, batch.clip, batch.brush.texture,
+                  Texture::LevelFor(batch.texelsPerPixel));
     }
   }
   damage_.Finish();
