@@ -9,6 +9,7 @@
 #include "engine/render/paint.h"
 #include "engine/render/texture.h"
 #include "engine/render/upright.h"
+#include "tests/support/bitmap.h"
 
 namespace orv {
 namespace {
@@ -92,25 +93,10 @@ class DotPage {
   static constexpr int kSide = 64;
 
   DotPage() {
-    const auto bytes = [](uint32_t value, int count) {
-      std::string little;
-      for (int at = 0; at < count; ++at) little += static_cast<char>(value >> (8 * at) & 0xFF);
-      return little;
-    };
-    // A bitmap with a header that names its alpha.
-    constexpr uint32_t kHeader = 108, kPixels = kSide * kSide * 4;
-    std::string file = "BM" + bytes(14 + kHeader + kPixels, 4) + bytes(0, 4) + bytes(14 + kHeader, 4) +
-                       bytes(kHeader, 4) + bytes(kSide, 4) + bytes(kSide, 4) + bytes(1, 2) + bytes(32, 2) +
-                       bytes(3, 4) + bytes(kPixels, 4) + std::string(16, '\0') + bytes(0x00FF0000, 4) +
-                       bytes(0x0000FF00, 4) + bytes(0x000000FF, 4) + bytes(0xFF000000, 4) +
-                       std::string(kHeader - 56, '\0');
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) {
-        const bool dot = std::abs(x - kSide / 2) < kSide / 8 && std::abs(y - kSide / 2) < kSide / 8;
-        file += bytes(dot ? 0xFFFFFFFF : 0, 4);
-      }
-    }
-    ReplaceFile(file_, file);
+    ReplaceFile(file_, Bitmap(kSide, kSide, [](int x, int y) {
+                  const bool dot = std::abs(x - kSide / 2) < kSide / 8 && std::abs(y - kSide / 2) < kSide / 8;
+                  return dot ? kWhite : Color{0, 0, 0, 0};
+                }));
   }
 
   Texture& Page() { return page_; }

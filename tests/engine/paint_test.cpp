@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/texture.h"
+#include "tests/support/bitmap.h"
 #include "tests/support/log_capture.h"
 
 namespace orv {
@@ -55,14 +59,26 @@ TEST_F(PaintTest, RegroupingJoinsBatchesButNeverPassesWhatAQuadCoversOrTheLight)
       {"aba", "000", "012", 3},
       {"abab", "0110", "0132", 3},
       {"ab*a", "01 2", "013", 4},
+      // "A" is a further part of the picture before it, whose parts keep together.
+      {"abaA", "0121", "0123", 3},
+      {"abaA", "0122", "0231", 2},
   };
   for (const auto& [brushes, columns, order, calls] : cases) {
     list.Begin({1000, 1000});
-    for (size_t i = 0; i < brushes.size(); ++i) {
+    const auto quadAt = [&](size_t i) {
       const Rect area = Rect::Around({100 + 300 * (columns[i] - '0'), 500}, {150, 150});
-      brushes[i] == '*' ? list.BeginLight(kBlack)
-                        : list.Add({.grey = brushes[i] == 'b'},
-                                   {.corners = CornersOf(area), .ink = {.r = static_cast<uint8_t>(i)}});
+      return Quad{.corners = CornersOf(area), .ink = {.r = static_cast<uint8_t>(i)}};
+    };
+    for (size_t i = 0; i < brushes.size(); ++i) {
+      if (brushes[i] == '*') {
+        list.BeginLight(kBlack);
+      } else if (i + 1 < brushes.size() && brushes[i + 1] == 'A') {
+        const Quad parts[] = {quadAt(i), quadAt(i + 1)};
+        list.AddParts({}, parts);
+        ++i;
+      } else {
+        list.Add({.grey = brushes[i] == 'b'}, quadAt(i));
+      }
     }
     list.Regroup();
     std::string drawn;
@@ -133,21 +149,6 @@ TEST(Renderer, BlendsClipsAndLightsOnlyWhatCameBefore) {
     const Color off = offscreen.PixelAt(at) - expected;
     EXPECT_LT(std::abs(off.r) + std::abs(off.g) + std::abs(off.b), 0.03f) << at.x << "," << at.y;
   }
-}
-
-// A bitmap of one colour, which can be a page's band.
-std::string Bitmap(int width, int height, Color color) {
-  const auto bytes = [](int value, int count) {
-    std::string little;
-    for (int at = 0; at < count; ++at) little += static_cast<char>(value >> (8 * at) & 0xFF);
-    return little;
-  };
-  std::string file = "BM" + bytes(54 + 3 * width * height, 4) + bytes(0, 4) + bytes(54, 4) + bytes(40, 4) +
-                     bytes(width, 4) + bytes(height, 4) + bytes(1, 2) + bytes(24, 2) + std::string(24, '\0');
-  const auto channel = [](float value) { return static_cast<char>(static_cast<uint8_t>(value * 255)); };
-  for (int pixel = 0; pixel < width * height; ++pixel)
-    file += {channel(color.b), channel(color.g), channel(color.r)};
-  return file;
 }
 
 void ExpectColor(const Offscreen& offscreen, Vec2 at, Color expected) {
@@ -222,6 +223,80 @@ TEST(Renderer, BandsOfAPageStackTopFirstAtEverySize) {
               {{0, 0}, {200, 300}}, {.color = kWhite});
   offscreen.Draw(list);
   EXPECT_EQ(log.Count("bottom.bmp is 16x16, where the picture index has 16x8"), 1);
+}
+
+// A fan of hard-edged wedges on a clear page, as rays are, 128 texels square with the fan's centre in the
+// middle.
+class Fan {
+ public:
+  static constexpr int kSide = 128;
+  static constexpr Spokes kSpokes{.count = 12, .halfWidth = 9, .length = 62};
+
+  Fan() {
+    ReplaceFile(file_, Bitmap(kSide, kSide, [](int x, int y) {
+                  const Vec2 at = Vec2(x, y) + 0.5f - Vec2(kSide / 2);
+                  const float sector = 2 * kPi / kSpokes.count, turned = std::atan2(at.x, at.y);
+                  const float off = turned - std::round(turned / sector) * sector, radius = Length(at);
+                  const float along = radius * std::cos(off), across = radius * std::abs(std::sin(off));
+                  const bool in =
+                      along <= kSpokes.length && across <= along * kSpokes.halfWidth / kSpokes.length;
+                  return in ? kWhite : Color{0, 0, 0, 0};
+                }));
+  }
+
+  const Rect box{Vec2(-kSide / 2), Vec2(kSide / 2)};
+  Sprite rays{.box = box, .ink = box, .page = &page_, .uv = {{0, 1}, {1, 0}}, .spokes = kSpokes};
+
+ private:
+  TemporaryFolder folder_;
+  std::string file_ = folder_.Path() + "/fan.bmp";
+  Texture page_{{file_}, kSide, kSide, kSide};
+};
+
+// Drawn as its wedges, at every level and turned any way, a fan gives the pixels that its whole quad gives,
+// and draws less.
+TEST(Renderer, APictureOfSpokesIsDrawnAsItsWedgesWithTheSamePixels) {
+  const Rect screen{{0, 0}, {300, 300}};
+  Offscreen offscreen(screen.Size());
+  const Engine engine;
+  Fan fan;
+  Sprite whole = fan.rays;
+  whole.spokes = {};
+  DrawList list;
+  const auto draw = [&](const Sprite& sprite, const Affine& toScreen) {
+    list.Begin(screen.Size());
+    PaintRect(list, {}, screen, {0.2f, 0.3f, 0.5f});
+    PaintSprite(list, sprite, toScreen, fan.box, {.color = {1, 0.8f, 0.4f, 0.7f}});
+    offscreen.Draw(list);
+    std::vector<Color> pixels;
+    for (float y = 0.5f; y < screen.max.y; ++y) {
+      for (float x = 0.5f; x < screen.max.x; ++x) pixels.push_back(offscreen.PixelAt({x, y}));
+    }
+    return pixels;
+  };
+  for (const Vec2 scale : {Vec2(2), Vec2(1), Vec2(0.45f), Vec2(0.2f), Vec2(1, 0.3f)}) {
+    for (const float degrees : {0.0f, 13.0f, 45.0f, 100.0f}) {
+      const Affine toScreen = Affine::Of({150, 150}, degrees, scale);
+      const std::vector<Color> expected = draw(whole, toScreen);
+      const std::vector<Color> drawn = draw(fan.rays, toScreen);
+      // Too small or squeezed, it is drawn whole.
+      if (scale.x == scale.y && scale.x > 0.4f) {
+        float covered = 0;
+        for (const Quad& quad : list.Quads().subspan(1)) {
+          const Vec2 a = quad.corners[2] - quad.corners[0], b = quad.corners[3] - quad.corners[1];
+          covered += std::abs(a.x * b.y - a.y * b.x) / 2;
+        }
+        EXPECT_LT(covered, 0.8f * scale.x * scale.y * Fan::kSide * Fan::kSide)
+            << scale.x << " at " << degrees;
+      }
+      float most = 0;
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        const Color off = drawn[i] - expected[i];
+        most = std::max({most, std::abs(off.r), std::abs(off.g), std::abs(off.b)});
+      }
+      EXPECT_LE(most, 2.5f / 255) << scale.x << "x" << scale.y << " at " << degrees;
+    }
+  }
 }
 
 // A picture on a page of one opaque colour, 32 texels square.

@@ -35,9 +35,7 @@ Coverage::Coverage(const Quad& quad, const Texture* page, int level) {
   texel_ = quad.uv[0] * pageSize;
   alongX_ = (texelsAlong * up.y - texelsUp * side.y) / turn;
   alongY_ = (texelsUp * side.x - texelsAlong * up.x) / turn;
-  // A level's texel is the mean of a square of the first's, and a bilinear look-up reads the next one over;
-  // one more for rounding.
-  reach_ = float(2 << level) + 1;
+  reach_ = ReachAt(level);
 }
 
 bool Coverage::Reaches(const Rect& area) const {

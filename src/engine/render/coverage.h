@@ -12,6 +12,10 @@ class Coverage {
   // Of a quad drawn from that page at that mipmap level; without a page, or one not yet known, everywhere.
   Coverage(const Quad& quad, const Texture* page, int level);
 
+  // How many texels of the first level filtering reads past a sample at that level: a level's texel is the
+  // mean of a square of the first's, and a bilinear look-up reads the next one over; one more for rounding.
+  static float ReachAt(int level) { return float(2 << level) + 1; }
+
   // Whether some areas are known to be left as they were.
   bool Somewhere() const { return page_ != nullptr; }
   // Whether the quad may change a pixel of that area of the screen.

@@ -105,6 +105,7 @@ void DrawList::Begin(Vec2 screenSize) {
   SetScreen({{0, 0}, screenSize});
   clip_ = screen_;
   quads_.clear();
+  joined_.clear();
   batches_.clear();
   lightRanges_.clear();
 }
@@ -165,12 +166,22 @@ void DrawList::Regroup() {
   for (const Batch& batch : batches_) {
     const bool isLight = batch.kind == Batch::Kind::Light;
     if (isLight) startBatch(batch);
-    for (size_t quad = batch.first; quad < batch.first + batch.count; ++quad) {
-      const Cells cells(quads_[quad], cellsPerPixel);
-      const size_t home = homes_[quad] = isLight ? regrouped_.size() - 1 : findHome(batch, cells);
+    const size_t end = batch.first + batch.count;
+    for (size_t first = batch.first, last = first; first < end; first = last) {
+      // The parts of one picture go together, within the box of them all.
+      Rect around = BoundsOf(quads_[first]);
+      for (++last; last < end && joined_[last]; ++last) {
+        const Rect bounds = BoundsOf(quads_[last]);
+        around = around.Including(bounds.min).Including(bounds.max);
+      }
+      const Cells cells({CornersOf(around)}, cellsPerPixel);
+      const size_t home = isLight ? regrouped_.size() - 1 : findHome(batch, cells);
       cells.AddTo(footprints_[home]);
-      ++regrouped_[home].count;
-      if (!isLight) Measure(regrouped_[home], quads_[quad]);
+      for (size_t quad = first; quad < last; ++quad) {
+        homes_[quad] = home;
+        ++regrouped_[home].count;
+        if (!isLight) Measure(regrouped_[home], quads_[quad]);
+      }
     }
   }
   MoveQuadsHome();
@@ -183,11 +194,14 @@ void DrawList::MoveQuadsHome() {
     first += std::exchange(batch.count, 0);
   }
   regroupedQuads_.resize(quads_.size());
+  regroupedJoined_.resize(quads_.size());
   for (size_t quad = 0; quad < quads_.size(); ++quad) {
     Batch& home = regrouped_[homes_[quad]];
+    regroupedJoined_[home.first + home.count] = joined_[quad];
     regroupedQuads_[home.first + home.count++] = quads_[quad];
   }
   quads_.swap(regroupedQuads_);
+  joined_.swap(regroupedJoined_);
   batches_.swap(regrouped_);
 }
 
@@ -217,6 +231,7 @@ void DrawList::CopyFrom(const DrawList& list, size_t fromQuad) {
   background = list.background;
   quads_.assign(list.quads_.begin() + static_cast<std::ptrdiff_t>(std::min(fromQuad, list.quads_.size())),
                 list.quads_.end());
+  joined_.assign(quads_.size(), false);
   batches_.clear();
   lightRanges_.clear();
   for (Batch batch : list.batches_) {
@@ -289,6 +304,7 @@ void DrawList::DropHidden() {
     first += batch.count;
   }
   quads_.swap(regroupedQuads_);
+  joined_.assign(quads_.size(), false);
   batches_.swap(regrouped_);
 }
 

@@ -66,6 +66,7 @@ class DrawList {
 
   void DropQueued() {
     quads_.clear();
+    joined_.clear();
     batches_.clear();
     lightParts_.clear();
   }
@@ -77,6 +78,14 @@ class DrawList {
     if (!Continues(brush)) batches_.push_back({Batch::Kind::Quads, brush, clip_, kWhite, quads_.size(), 0});
     Measure(batches_.back(), quad);
     Append(quad);
+  }
+  // Parts of one picture, which stay together in whatever batch it joins, so that they read the level that
+  // it would read whole.
+  void AddParts(const Brush& brush, std::span<const Quad> parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+      Add(brush, parts[i]);
+      joined_.back() = i > 0;
+    }
   }
   // Starts a light batch; `AddGlow` fills it.
   void BeginLight(Color ambient);
@@ -114,6 +123,7 @@ class DrawList {
   static void Measure(Batch& batch, const Quad& quad);
   void Append(const Quad& quad) {
     quads_.push_back(quad);
+    joined_.push_back(false);
     ++batches_.back().count;
   }
   void MoveQuadsHome();
@@ -123,10 +133,12 @@ class DrawList {
   Rect clip_;
   std::vector<Quad> quads_;
   std::vector<Batch> batches_;
+  std::vector<uint8_t> joined_;  // by quad as added: whether it is a further part of the last one's picture
 
   // Regroup's working memory. A footprint is a grid over the screen, a bit a cell.
   using Footprint = std::array<uint64_t, 64>;
   std::vector<Quad> regroupedQuads_;
+  std::vector<uint8_t> regroupedJoined_;
   std::vector<Batch> regrouped_;
   std::vector<Footprint> footprints_;
   std::vector<size_t> homes_;  // by quad

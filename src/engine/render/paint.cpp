@@ -1,7 +1,13 @@
 #include "engine/render/paint.h"
 
+#include <cmath>
+#include <glm/common.hpp>
+#include <vector>
+
+#include "engine/render/coverage.h"
 #include "engine/render/sprite.h"
 #include "engine/render/stamp.h"
+#include "engine/render/texture.h"
 
 namespace orv {
 namespace {
@@ -100,6 +106,98 @@ void PaintRadial(const Stamp& stamp, const Patch& patch, Vec2 center, float amou
   }
 }
 
+// A convex polygon, as its points in order.
+using Polygon = std::vector<Vec2>;
+
+// The part of a convex polygon within a rectangle, its points inside kept as they were and in order.
+Polygon ClipTo(Polygon polygon, const Rect& rect) {
+  for (int side = 0; side < 4; ++side) {
+    const int axis = side % 2;
+    const float line = side < 2 ? rect.min[axis] : rect.max[axis];
+    const auto inside = [&](Vec2 point) { return side < 2 ? point[axis] >= line : point[axis] <= line; };
+    Polygon kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vec2 from = polygon[(i + polygon.size() - 1) % polygon.size()], to = polygon[i];
+      if (inside(to) != inside(from))
+        kept.push_back(from + (to - from) * ((line - from[axis]) / (to[axis] - from[axis])));
+      if (inside(to)) kept.push_back(to);
+    }
+    polygon = std::move(kept);
+  }
+  return polygon;
+}
+
+// How many pixels one unit of `area` spans on the screen, where it is the same in every direction, or zero.
+float EvenPixelsPerUnit(const Affine& toScreen, Vec2 scale) {
+  const Vec2 x = toScreen.x * scale.x, y = toScreen.y * scale.y;
+  const float across = Length(x), up = Length(y);
+  constexpr float kSlack = 1e-3f;
+  if (std::abs(across - up) > kSlack * across || std::abs(x.x * y.x + x.y * y.y) > kSlack * across * up)
+    return 0;
+  return across;
+}
+
+// Only the wedges of a fan of spokes, each widened by as far as filtering reads at the level that its size
+// asks for (its batch may read a finer one, which reads less far), so that what is left out reads clear
+// texels only. Each wedge keeps to a sector of its own,
+// so that no pixel is drawn twice: near the centre, where the widened wedges meet, the sectors are filled
+// whole, out to a ring of points that two sectors share. False where that would leave nothing out.
+bool PaintSpokes(const Stamp& stamp, const Sprite& sprite, const Rect& area) {
+  const Spokes& spokes = sprite.spokes;
+  const Patch ink = Stretched(sprite, area);
+  const Vec2 scale = area.Size() / sprite.Size();
+  // Squeezed one way, its parts would not measure the level as the whole picture does.
+  const float pixels = EvenPixelsPerUnit(stamp.toScreen, scale);
+  const float texels =
+      std::abs(sprite.uv.Width()) * static_cast<float>(sprite.page->width) / sprite.ink.Width();
+  if (!(pixels > 0) || !(texels > 0)) return false;
+  const float margin = Coverage::ReachAt(Texture::LevelFor(texels / pixels)) / texels;
+  const float half = kPi / static_cast<float>(spokes.count);  // of a sector
+  const float wedge = std::atan2(spokes.halfWidth, spokes.length);
+  if (wedge >= half) return false;
+  const float ring = margin / std::sin(half - wedge);
+  const float end = spokes.length + margin;
+  const Vec2 centre = sprite.box.Center();
+  const Rect inkInFrame{sprite.ink.min, sprite.ink.max};
+  if (ring * std::cos(half) >= end || !inkInFrame.Contains(centre - Vec2(ring)) ||
+      !inkInFrame.Contains(centre + Vec2(ring)))
+    return false;
+  if (!stamp.list.Visible(stamp.toScreen.Bounds(ink.area))) return true;
+
+  // Points of the frame, drawn through `area`: the same point always gives the same corner.
+  std::vector<Quad> parts;
+  const auto add = [&](const Polygon& points) {
+    for (size_t next = 1; next + 1 < points.size(); next += 2) {
+      Quad quad{.ink = stamp.ink};
+      const std::array<Vec2, 4> fan{points[0], points[next], points[next + 1],
+                                    points[std::min(next + 2, points.size() - 1)]};
+      for (size_t i = 0; i < fan.size(); ++i) {
+        const Vec2 inArea = area.min + (fan[i] - sprite.box.min) * scale;
+        quad.uv[i] = ink.UvAt(inArea);
+        quad.corners[i] = stamp.toScreen * inArea;
+      }
+      parts.push_back(quad);
+    }
+  };
+  const auto along = [](float radians) { return Vec2(std::cos(radians), std::sin(radians)); };
+  // The point of the ring after spoke `j`, the same for both of its sectors.
+  const auto ringPoint = [&](int j) {
+    return centre + along(kPi / 2 + static_cast<float>(2 * j + 1) * half) * ring;
+  };
+  const float reach = end * std::tan(wedge) + margin / std::cos(wedge);
+  for (int k = 0; k < spokes.count; ++k) {
+    const Vec2 before = ringPoint(k == 0 ? spokes.count - 1 : k - 1), after = ringPoint(k);
+    const Vec2 axis = along(kPi / 2 + static_cast<float>(2 * k) * half);
+    const Vec2 side(-axis.y, axis.x);
+    add({centre, before, after});
+    // What lies past the ink was never drawn.
+    add(ClipTo({before, centre + axis * end - side * reach, centre + axis * end + side * reach, after},
+               inkInFrame));
+  }
+  stamp.list.AddParts(stamp.brush, parts);
+  return true;
+}
+
 }  // namespace
 
 void PaintSprite(DrawList& list, const Sprite& sprite, const Affine& toScreen, const Rect& area,
@@ -107,6 +205,7 @@ void PaintSprite(DrawList& list, const Sprite& sprite, const Affine& toScreen, c
   if (paint.color.a <= 0 || area.Empty() || sprite.ink.Empty()) return;
   const Stamp stamp{list, toScreen, {sprite.page, paint.grey}, Ink::Of(paint.color, paint.additive)};
   if (paint.fill == Fill::None && !paint.tiled && !sprite.Sliced()) {
+    if (sprite.spokes.count > 0 && sprite.page && PaintSpokes(stamp, sprite, area)) return;
     return stamp.Add(Stretched(sprite, area).area, sprite.uv);
   }
   const float amount = Clamp01(paint.fillAmount);

@@ -8,6 +8,14 @@ namespace orv {
 
 class Texture;
 
+// A picture that is only a fan of equal wedges round the centre of its frame, the first pointing up, like
+// rays: each is `length` long from the centre and `halfWidth` wide either side at its end.
+struct Spokes {
+  int count = 0;
+  float halfWidth = 0;
+  float length = 0;
+};
+
 // One baked picture. Its measures are design pixels around its pivot, y up.
 struct Sprite {
   std::string name;
@@ -15,7 +23,8 @@ struct Sprite {
   Rect ink;      // the part of the frame that is not transparent
   Insets slice;  // nine-slice borders; all zero for an ordinary picture
   Texture* page = nullptr;
-  Rect uv;  // where `ink` lies on the page: `uv.min` goes with `ink.min`
+  Rect uv;        // where `ink` lies on the page: `uv.min` goes with `ink.min`
+  Spokes spokes;  // none unless all its ink lies in them
 
   Vec2 Size() const { return box.Size(); }
   bool Sliced() const { return slice.Total() != Vec2(0, 0); }

@@ -31,13 +31,15 @@ Rect Upright(const Four& r) {
 Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, Texture& page) {
   const auto [x, y, width, height] = entry.at("rect").get<Four>();
   const auto [left, top, right, bottom] = entry.value("slice", Four{});
+  const auto [count, halfWidth, length] = entry.value("spokes", std::array<float, 3>{});
   const Vec2 pageSize(page.width, page.height);
   return {.name = name,
           .box = Upright(entry.at("box").get<Four>()),
           .ink = Upright(entry.at("ink").get<Four>()),
           .slice = {left, top, right, bottom},
           .page = &page,
-          .uv = {Vec2(x, y + height) / pageSize, Vec2(x + width, y) / pageSize}};
+          .uv = {Vec2(x, y + height) / pageSize, Vec2(x + width, y) / pageSize},
+          .spokes = {static_cast<int>(count), halfWidth, length}};
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ json IndexEntry(const Placement& placement, size_t page) {
                 {"box", sprite.box},
                 {"ink", {x + ink.x * unitsX, y + ink.y * unitsY, ink.width * unitsX, ink.height * unitsY}}};
   if (!sprite.slice.empty()) entry["slice"] = sprite.slice;
+  if (!sprite.spokes.empty()) entry["spokes"] = sprite.spokes;
   return entry;
 }
 

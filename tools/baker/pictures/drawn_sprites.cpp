@@ -1,6 +1,9 @@
 #include "baker/pictures/drawn_sprites.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -10,7 +13,7 @@
 namespace orv::baker {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rect, x, y, width, height)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Sprite, name, atlas, box, slice, width, height)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sprite, name, atlas, box, slice, spokes, width, height)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DrawnSprite, sprite, ink, key, line)
 
 namespace {
@@ -24,12 +27,39 @@ struct SheetRecord {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SheetRecord, sources, sprites)
 
+// The game draws a fan of spokes as its wedges only, so every texel drawn on must lie in one, give or take
+// the texel that smoothing spreads an edge over.
+void CheckSpokes(const Sprite& sprite, const Image& image, const std::string& where) {
+  const double count = sprite.spokes[0], halfWidth = sprite.spokes[1], length = sprite.spokes[2];
+  const double unitsPerTexel = sprite.box[2] / sprite.width, slack = 1.5 * unitsPerTexel;
+  const double sector = 2 * std::acos(-1.0) / count, wedge = std::atan2(halfWidth, length);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.At(x, y) >> 24 == 0) continue;
+      const double right = ((x + 0.5) - image.width / 2.0) * unitsPerTexel;
+      const double up = (image.height / 2.0 - (y + 0.5)) * unitsPerTexel;
+      const double turned = std::atan2(right, up);
+      const double off = turned - std::round(turned / sector) * sector;
+      const double radius = std::hypot(right, up);
+      const double along = radius * std::cos(off), across = radius * std::abs(std::sin(off));
+      if (radius <= slack ||
+          (along <= length + slack && across <= along * std::tan(wedge) + slack / std::cos(wedge)))
+        continue;
+      throw BakeError(
+          where, fmt::format("sprite '{}' has ink outside its spokes at texel {},{}", sprite.name, x, y));
+    }
+  }
+}
+
 DrawnSprite Draw(const Element& symbol, const std::string& svg, const Cache& cache) {
   const Sprite sprite = ReadSprite(symbol);
   const bool whole = !sprite.slice.empty();
-  const std::string key = Digest(fmt::format("{} {} {} {}", sprite.width, sprite.height, whole, svg));
+  const std::string spokes = sprite.spokes.empty() ? "" : fmt::format(" {}", fmt::join(sprite.spokes, " "));
+  const std::string key =
+      Digest(fmt::format("{} {} {}{} {}", sprite.width, sprite.height, whole, spokes, svg));
   const fs::path ink = cache.Get("ink", key, [&] {
     const Image image = RenderSvg(svg, sprite.width, sprite.height, symbol.Where());
+    if (!sprite.spokes.empty()) CheckSpokes(sprite, image, symbol.Where());
     const Rect kept = whole ? Rect{0, 0, image.width, image.height} : image.InkBounds();
     WriteFile(cache.PathOf("sprites", key), EncodePng(image.Cropped(kept), Compression::Fast));
     return json(kept).dump();

@@ -12,6 +12,7 @@ struct Sprite {
   std::string atlas;
   std::array<double, 4> box{};  // x, y, width, height
   std::vector<double> slice;    // left, top, right, bottom; empty unless nine-sliced
+  std::vector<double> spokes;   // count, half width at the end, length; empty unless a fan of wedges
   int width = 0;                // the whole box, in texels
   int height = 0;
 };
