@@ -100,8 +100,9 @@ TEST(Damage, CutsUprightQuadsToTheChangedCellsAndTakesTurnedOnesWhole) {
     if (frame == 1) list.Add({}, Square({100, 80}, 8, red));
     list.Add({}, turned);
   });
-  // The blink reaches a cell of the turned square, so all the turned square's cells change.
-  EXPECT_EQ(AreaOf(damage.Areas()), 48 * 48);
+  // The blink reaches a cell of the turned square, so all the cells that the turned square reaches change:
+  // all of its box's but the top right one, which it only passes near.
+  EXPECT_EQ(AreaOf(damage.Areas()), 48 * 48 - 16 * 16);
   std::vector<Quad> parts;
   damage.Cut(turned, {{0, 0}, kScreen}, nullptr, 0, parts);
   ASSERT_EQ(parts.size(), 1u);
@@ -113,9 +114,10 @@ TEST(Damage, CutsUprightQuadsToTheChangedCellsAndTakesTurnedOnesWhole) {
     const Rect bounds = BoundsOf(part);
     EXPECT_TRUE(Upright::Of(part).has_value());
     EXPECT_EQ(bounds.Intersection({{64, 64}, {112, 112}}), bounds);
+    EXPECT_TRUE(bounds.Intersection({{96, 96}, {112, 112}}).Empty());
     painted += bounds.Width() * bounds.Height();
   }
-  EXPECT_EQ(painted, 48 * 48);
+  EXPECT_EQ(painted, 48 * 48 - 16 * 16);
 }
 
 // A page of 64 texels a side, clear but for a dot of two blocks a side in its middle, from texel 24 to 40.

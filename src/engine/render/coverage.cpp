@@ -16,7 +16,8 @@ bool OnPage(Vec2 uv) {
 
 }  // namespace
 
-Coverage::Coverage(const Quad& quad, const Texture* page, int level) {
+Coverage::Coverage(const Quad& quad, const Texture* page, int level)
+    : turned_(!Upright::Of(quad)), corners_(quad.corners) {
   if (!page || !page->mask.empty()) return;
   const Vec2 side = quad.corners[1] - quad.corners[0], up = quad.corners[3] - quad.corners[0];
   const Vec2 pageSize(page->width, page->height);
@@ -38,7 +39,39 @@ Coverage::Coverage(const Quad& quad, const Texture* page, int level) {
   reach_ = ReachAt(level);
 }
 
+// Apart only where a line between them leaves each on a side: along an axis of the screen, or across one of
+// the quad's edges.
+bool Coverage::Meets(const Rect& area) const {
+  // More than the rasteriser's rounding of a corner.
+  constexpr float kRounding = 1.0f / 64;
+  Rect box{corners_[0], corners_[0]};
+  for (const Vec2 corner : corners_) box = box.Including(corner);
+  if (box.max.x < area.min.x - kRounding || box.min.x > area.max.x + kRounding ||
+      box.max.y < area.min.y - kRounding || box.min.y > area.max.y + kRounding) {
+    return false;
+  }
+  const std::array<Vec2, 4> areaCorners = CornersOf(area);
+  for (size_t i = 0; i < corners_.size(); ++i) {
+    const Vec2 edge = corners_[(i + 1) % corners_.size()] - corners_[i];
+    const Vec2 normal(-edge.y, edge.x);
+    const float length = Length(normal);
+    if (length < kRounding) continue;
+    float lowQuad = INFINITY, highQuad = -INFINITY, lowArea = INFINITY, highArea = -INFINITY;
+    for (size_t j = 0; j < 4; ++j) {
+      const float quadAt = (corners_[j].x * normal.x + corners_[j].y * normal.y) / length;
+      const float areaAt = (areaCorners[j].x * normal.x + areaCorners[j].y * normal.y) / length;
+      lowQuad = std::min(lowQuad, quadAt);
+      highQuad = std::max(highQuad, quadAt);
+      lowArea = std::min(lowArea, areaAt);
+      highArea = std::max(highArea, areaAt);
+    }
+    if (highQuad < lowArea - kRounding || lowQuad > highArea + kRounding) return false;
+  }
+  return true;
+}
+
 bool Coverage::Reaches(const Rect& area) const {
+  if (turned_ && !Meets(area)) return false;
   if (!page_) return true;
   const Vec2 half = area.Size() * 0.5f;
   const Vec2 center =

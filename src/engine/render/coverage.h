@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/draw_list.h"
 
 namespace orv {
@@ -17,12 +19,18 @@ class Coverage {
   static float ReachAt(int level) { return float(2 << level) + 1; }
 
   // Whether some areas are known to be left as they were.
-  bool Somewhere() const { return page_ != nullptr; }
+  bool Somewhere() const { return page_ != nullptr || turned_; }
   // Whether the quad may change a pixel of that area of the screen.
   bool Reaches(const Rect& area) const;
 
  private:
-  const Texture* page_ = nullptr;  // null where it may change any pixel
+  bool Meets(const Rect& area) const;
+
+  // A quad that is not upright leaves the corners of its box alone: it paints only the pixels whose centres
+  // lie within it.
+  bool turned_ = false;
+  std::array<Vec2, 4> corners_;
+  const Texture* page_ = nullptr;  // null where it may change any pixel that it covers
   Vec2 corner_;                    // its first corner on the screen
   Vec2 texel_;                     // and on the page, in texels of the first level
   Vec2 alongX_, alongY_;           // the texels that a pixel to the right, or up, moves by

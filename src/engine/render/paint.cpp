@@ -157,7 +157,7 @@ bool PaintSpokes(const Stamp& stamp, const Sprite& sprite, const Rect& area) {
   if (wedge >= half) return false;
   const float ring = margin / std::sin(half - wedge);
   const float end = spokes.length + margin;
-  const Vec2 centre = sprite.box.Center();
+  const Vec2 centre(0, 0);  // the pivot
   const Rect inkInFrame{sprite.ink.min, sprite.ink.max};
   if (ring * std::cos(half) >= end || !inkInFrame.Contains(centre - Vec2(ring)) ||
       !inkInFrame.Contains(centre + Vec2(ring)))

@@ -8,7 +8,7 @@ namespace orv {
 
 class Texture;
 
-// A picture that is only a fan of equal wedges round the centre of its frame, the first pointing up, like
+// A picture that is only a fan of equal wedges round its pivot, the first pointing up, like
 // rays: each is `length` long from the centre and `halfWidth` wide either side at its end.
 struct Spokes {
   int count = 0;

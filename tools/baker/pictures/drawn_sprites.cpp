@@ -36,8 +36,8 @@ void CheckSpokes(const Sprite& sprite, const Image& image, const std::string& wh
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       if (image.At(x, y) >> 24 == 0) continue;
-      const double right = ((x + 0.5) - image.width / 2.0) * unitsPerTexel;
-      const double up = (image.height / 2.0 - (y + 0.5)) * unitsPerTexel;
+      const double right = sprite.box[0] + (x + 0.5) * unitsPerTexel;
+      const double up = -(sprite.box[1] + (y + 0.5) * unitsPerTexel);  // round the pivot
       const double turned = std::atan2(right, up);
       const double off = turned - std::round(turned / sector) * sector;
       const double radius = std::hypot(right, up);
