@@ -72,12 +72,8 @@ TEST_F(PaintTest, RegroupingJoinsBatchesButNeverPassesWhatAQuadCoversOrTheLight)
     for (size_t i = 0; i < brushes.size(); ++i) {
       if (brushes[i] == '*') {
         list.BeginLight(kBlack);
-      } else if (i + 1 < brushes.size() && brushes[i + 1] == 'A') {
-        const Quad parts[] = {quadAt(i), quadAt(i + 1)};
-        list.AddParts({}, parts);
-        ++i;
       } else {
-        list.Add({.grey = brushes[i] == 'b'}, quadAt(i));
+        list.Add({.grey = brushes[i] == 'b'}, quadAt(i), brushes[i] == 'A');
       }
     }
     list.Regroup();

@@ -74,18 +74,13 @@ class DrawList {
   void SetClip(const Rect& screenRect) { clip_ = screenRect.Intersection(screen_); }
   bool Visible(const Rect& screenRect) const { return !clip_.Empty() && clip_.Overlaps(screenRect); }
 
-  void Add(const Brush& brush, const Quad& quad) {
+  // A quad that is a further part of the picture that the last one belongs to stays with it in whatever batch
+  // it joins, so that all the parts read the level that the picture would read whole.
+  void Add(const Brush& brush, const Quad& quad, bool partOfLast = false) {
     if (!Continues(brush)) batches_.push_back({Batch::Kind::Quads, brush, clip_, kWhite, quads_.size(), 0});
     Measure(batches_.back(), quad);
     Append(quad);
-  }
-  // Parts of one picture, which stay together in whatever batch it joins, so that they read the level that
-  // it would read whole.
-  void AddParts(const Brush& brush, std::span<const Quad> parts) {
-    for (size_t i = 0; i < parts.size(); ++i) {
-      Add(brush, parts[i]);
-      joined_.back() = i > 0;
-    }
+    joined_.back() = partOfLast;
   }
   // Starts a light batch; `AddGlow` fills it.
   void BeginLight(Color ambient);

@@ -1,8 +1,8 @@
 #include "engine/render/paint.h"
 
+#include <array>
 #include <cmath>
-#include <glm/common.hpp>
-#include <vector>
+#include <utility>
 
 #include "engine/render/coverage.h"
 #include "engine/render/sprite.h"
@@ -106,8 +106,13 @@ void PaintRadial(const Stamp& stamp, const Patch& patch, Vec2 center, float amou
   }
 }
 
-// A convex polygon, as its points in order.
-using Polygon = std::vector<Vec2>;
+// A convex polygon, as its points in order: a quad cut by a rectangle has at most eight.
+struct Polygon {
+  std::array<Vec2, 8> points;
+  size_t count = 0;
+
+  void Add(Vec2 point) { points[count++] = point; }
+};
 
 // The part of a convex polygon within a rectangle, its points inside kept as they were and in order.
 Polygon ClipTo(Polygon polygon, const Rect& rect) {
@@ -116,13 +121,13 @@ Polygon ClipTo(Polygon polygon, const Rect& rect) {
     const float line = side < 2 ? rect.min[axis] : rect.max[axis];
     const auto inside = [&](Vec2 point) { return side < 2 ? point[axis] >= line : point[axis] <= line; };
     Polygon kept;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-      const Vec2 from = polygon[(i + polygon.size() - 1) % polygon.size()], to = polygon[i];
+    for (size_t i = 0; i < polygon.count; ++i) {
+      const Vec2 from = polygon.points[(i + polygon.count - 1) % polygon.count], to = polygon.points[i];
       if (inside(to) != inside(from))
-        kept.push_back(from + (to - from) * ((line - from[axis]) / (to[axis] - from[axis])));
-      if (inside(to)) kept.push_back(to);
+        kept.Add(from + (to - from) * ((line - from[axis]) / (to[axis] - from[axis])));
+      if (inside(to)) kept.Add(to);
     }
-    polygon = std::move(kept);
+    polygon = kept;
   }
   return polygon;
 }
@@ -139,9 +144,9 @@ float EvenPixelsPerUnit(const Affine& toScreen, Vec2 scale) {
 
 // Only the wedges of a fan of spokes, each widened by as far as filtering reads at the level that its size
 // asks for (its batch may read a finer one, which reads less far), so that what is left out reads clear
-// texels only. Each wedge keeps to a sector of its own,
-// so that no pixel is drawn twice: near the centre, where the widened wedges meet, the sectors are filled
-// whole, out to a ring of points that two sectors share. False where that would leave nothing out.
+// texels only. Each wedge keeps to a sector of its own, so that no pixel is drawn twice: near the centre,
+// where the widened wedges meet, the sectors are filled whole, out to a ring of points that two sectors
+// share. False where that would leave nothing out.
 bool PaintSpokes(const Stamp& stamp, const Sprite& sprite, const Rect& area) {
   const Spokes& spokes = sprite.spokes;
   const Patch ink = Stretched(sprite, area);
@@ -164,19 +169,21 @@ bool PaintSpokes(const Stamp& stamp, const Sprite& sprite, const Rect& area) {
     return false;
   if (!stamp.list.Visible(stamp.toScreen.Bounds(ink.area))) return true;
 
-  // Points of the frame, drawn through `area`: the same point always gives the same corner.
-  std::vector<Quad> parts;
-  const auto add = [&](const Polygon& points) {
-    for (size_t next = 1; next + 1 < points.size(); next += 2) {
+  // Points of the frame, drawn through `area`: the same point always gives the same corner. A polygon goes
+  // as a fan of triangles from its first point, two a quad.
+  bool first = true;
+  const auto add = [&](const Polygon& polygon) {
+    const auto& points = polygon.points;
+    for (size_t next = 1; next + 1 < polygon.count; next += 2) {
       Quad quad{.ink = stamp.ink};
       const std::array<Vec2, 4> fan{points[0], points[next], points[next + 1],
-                                    points[std::min(next + 2, points.size() - 1)]};
+                                    points[std::min(next + 2, polygon.count - 1)]};
       for (size_t i = 0; i < fan.size(); ++i) {
         const Vec2 inArea = area.min + (fan[i] - sprite.box.min) * scale;
         quad.uv[i] = ink.UvAt(inArea);
         quad.corners[i] = stamp.toScreen * inArea;
       }
-      parts.push_back(quad);
+      stamp.list.Add(stamp.brush, quad, !std::exchange(first, false));
     }
   };
   const auto along = [](float radians) { return Vec2(std::cos(radians), std::sin(radians)); };
@@ -189,12 +196,11 @@ bool PaintSpokes(const Stamp& stamp, const Sprite& sprite, const Rect& area) {
     const Vec2 before = ringPoint(k == 0 ? spokes.count - 1 : k - 1), after = ringPoint(k);
     const Vec2 axis = along(kPi / 2 + static_cast<float>(2 * k) * half);
     const Vec2 side(-axis.y, axis.x);
-    add({centre, before, after});
+    add({{centre, before, after}, 3});
     // What lies past the ink was never drawn.
-    add(ClipTo({before, centre + axis * end - side * reach, centre + axis * end + side * reach, after},
+    add(ClipTo({{before, centre + axis * end - side * reach, centre + axis * end + side * reach, after}, 4},
                inkInFrame));
   }
-  stamp.list.AddParts(stamp.brush, parts);
   return true;
 }
 
