@@ -14,10 +14,27 @@ bool OnPage(Vec2 uv) {
   return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;
 }
 
+// More than the rasteriser's rounding of a corner.
+constexpr float kRounding = 1.0f / 64;
+
 }  // namespace
 
-Coverage::Coverage(const Quad& quad, const Texture* page, int level)
-    : turned_(!Upright::Of(quad)), corners_(quad.corners) {
+Coverage::Coverage(const Quad& quad, const Texture* page, int level) : turned_(!Upright::Of(quad)) {
+  if (turned_) {
+    box_ = BoundsOf(quad);
+    for (size_t i = 0; i < quad.corners.size(); ++i) {
+      const Vec2 edge = quad.corners[(i + 1) % quad.corners.size()] - quad.corners[i];
+      const float length = Length(edge);
+      if (length < kRounding) continue;
+      Span& span = spans_[spanCount_++];
+      span = {Vec2(-edge.y, edge.x) / length, INFINITY, -INFINITY};
+      for (const Vec2 corner : quad.corners) {
+        const float at = corner.x * span.normal.x + corner.y * span.normal.y;
+        span.low = std::min(span.low, at);
+        span.high = std::max(span.high, at);
+      }
+    }
+  }
   if (!page || !page->mask.empty()) return;
   const Vec2 side = quad.corners[1] - quad.corners[0], up = quad.corners[3] - quad.corners[0];
   const Vec2 pageSize(page->width, page->height);
@@ -42,30 +59,20 @@ Coverage::Coverage(const Quad& quad, const Texture* page, int level)
 // Apart only where a line between them leaves each on a side: along an axis of the screen, or across one of
 // the quad's edges.
 bool Coverage::Meets(const Rect& area) const {
-  // More than the rasteriser's rounding of a corner.
-  constexpr float kRounding = 1.0f / 64;
-  Rect box{corners_[0], corners_[0]};
-  for (const Vec2 corner : corners_) box = box.Including(corner);
-  if (box.max.x < area.min.x - kRounding || box.min.x > area.max.x + kRounding ||
-      box.max.y < area.min.y - kRounding || box.min.y > area.max.y + kRounding) {
+  if (box_.max.x < area.min.x - kRounding || box_.min.x > area.max.x + kRounding ||
+      box_.max.y < area.min.y - kRounding || box_.min.y > area.max.y + kRounding) {
     return false;
   }
-  const std::array<Vec2, 4> areaCorners = CornersOf(area);
-  for (size_t i = 0; i < corners_.size(); ++i) {
-    const Vec2 edge = corners_[(i + 1) % corners_.size()] - corners_[i];
-    const Vec2 normal(-edge.y, edge.x);
-    const float length = Length(normal);
-    if (length < kRounding) continue;
-    float lowQuad = INFINITY, highQuad = -INFINITY, lowArea = INFINITY, highArea = -INFINITY;
-    for (size_t j = 0; j < 4; ++j) {
-      const float quadAt = (corners_[j].x * normal.x + corners_[j].y * normal.y) / length;
-      const float areaAt = (areaCorners[j].x * normal.x + areaCorners[j].y * normal.y) / length;
-      lowQuad = std::min(lowQuad, quadAt);
-      highQuad = std::max(highQuad, quadAt);
-      lowArea = std::min(lowArea, areaAt);
-      highArea = std::max(highArea, areaAt);
+  const std::array<Vec2, 4> corners = CornersOf(area);
+  for (size_t i = 0; i < spanCount_; ++i) {
+    const Span& span = spans_[i];
+    float low = INFINITY, high = -INFINITY;
+    for (const Vec2 corner : corners) {
+      const float at = corner.x * span.normal.x + corner.y * span.normal.y;
+      low = std::min(low, at);
+      high = std::max(high, at);
     }
-    if (highQuad < lowArea - kRounding || lowQuad > highArea + kRounding) return false;
+    if (span.high < low - kRounding || span.low > high + kRounding) return false;
   }
   return true;
 }

@@ -18,6 +18,8 @@ class Coverage {
   // mean of a square of the first's, and a bilinear look-up reads the next one over; one more for rounding.
   static float ReachAt(int level) { return float(2 << level) + 1; }
 
+  // Whether the quad is not upright.
+  bool Turned() const { return turned_; }
   // Whether some areas are known to be left as they were.
   bool Somewhere() const { return page_ != nullptr || turned_; }
   // Whether the quad may change a pixel of that area of the screen.
@@ -27,9 +29,15 @@ class Coverage {
   bool Meets(const Rect& area) const;
 
   // A quad that is not upright leaves the corners of its box alone: it paints only the pixels whose centres
-  // lie within it.
+  // lie within it. Across each of its edges, the span of the quad, along the edge's unit normal.
+  struct Span {
+    Vec2 normal;
+    float low, high;
+  };
   bool turned_ = false;
-  std::array<Vec2, 4> corners_;
+  Rect box_;
+  std::array<Span, 4> spans_{};
+  size_t spanCount_ = 0;
   const Texture* page_ = nullptr;  // null where it may change any pixel that it covers
   Vec2 corner_;                    // its first corner on the screen
   Vec2 texel_;                     // and on the page, in texels of the first level

@@ -21,7 +21,7 @@ void Damage::Add(uint64_t how, std::span<const Quad> quads, const Rect& clip, co
     if (painted.Empty()) continue;
     const uint64_t hash = HashOf(how, quad);
     const Coverage coverage(quad, page, level);
-    const bool upright = Upright::Of(quad).has_value();
+    const bool upright = !coverage.Turned();
     const size_t firstBent = bentCells_.size();
     const CellGrid::Cells cells = grid_.CellsOf(painted);
     for (int y = cells.y0; y <= cells.y1; ++y) {

@@ -12,12 +12,10 @@ namespace {
 
 constexpr float kLastCell = 63;
 
-// The cells of the screen's grid that a quad may touch.
+// The cells of the screen's grid that a box on it touches.
 class Cells {
  public:
-  Cells(const Quad& quad, Vec2 cellsPerPixel) {
-    Rect bounds{quad.corners[0], quad.corners[0]};
-    for (const Vec2 corner : quad.corners) bounds = bounds.Including(corner);
+  Cells(const Rect& bounds, Vec2 cellsPerPixel) {
     const auto cell = [](float at) { return TruncToInt(std::clamp(at, 0.0f, kLastCell)); };
     const Vec2 low = bounds.min * cellsPerPixel, high = bounds.max * cellsPerPixel;
     columns_ = (uint64_t{2} << cell(high.x)) - (uint64_t{1} << cell(low.x));
@@ -174,7 +172,7 @@ void DrawList::Regroup() {
         const Rect bounds = BoundsOf(quads_[last]);
         around = around.Including(bounds.min).Including(bounds.max);
       }
-      const Cells cells({CornersOf(around)}, cellsPerPixel);
+      const Cells cells(around, cellsPerPixel);
       const size_t home = isLight ? regrouped_.size() - 1 : findHome(batch, cells);
       cells.AddTo(footprints_[home]);
       for (size_t quad = first; quad < last; ++quad) {
